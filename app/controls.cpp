@@ -1,0 +1,273 @@
+#include "app/controls.h"
+
+#include "app/fonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+QColor vbColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QString controlName(const char* name, int index)
+{
+    const QString base = QString::fromLatin1(name);
+    return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+static Qt::Alignment horizontalAlignment(unsigned flags)
+{
+    if (flags & AlignRight)
+        return Qt::AlignRight;
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+static void applyColours(QWidget* widget, const ControlRow& row, QPalette::ColorRole foreRole,
+                         QPalette::ColorRole backRole)
+{
+    QPalette palette = widget->palette();
+    if (row.fore != noColour)
+        palette.setColor(foreRole, vbColor(row.fore));
+    if (row.back != noColour) {
+        palette.setColor(backRole, vbColor(row.back));
+        if (backRole == QPalette::Base)
+            palette.setColor(QPalette::Window, vbColor(row.back));
+    }
+    widget->setPalette(palette);
+}
+
+static QString accessibleText(const ControlRow& row)
+{
+    QString text = QString::fromUtf8(row.text ? row.text : "").trimmed();
+    text.remove(u'&');
+    return text.isEmpty() ? controlName(row.name, row.index) : text;
+}
+
+static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
+{
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        label->setAlignment(horizontalAlignment(row.flags) | Qt::AlignTop);
+        label->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
+        label->setAutoFillBackground(!(row.flags & Transparent) && row.back != noColour);
+        label->setTextFormat(Qt::PlainText);
+        applyColours(label, row, QPalette::WindowText, QPalette::Window);
+        return label;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        applyColours(button, row, QPalette::ButtonText, QPalette::Button);
+        return button;
+    }
+    case Kind::TextBox: {
+        auto* box = new TextBox(parent);
+        box->setMultiLine(row.flags & MultiLine);
+        box->setTextAlignment(horizontalAlignment(row.flags));
+        box->setText(text);
+        box->setLocked(row.flags & Locked);
+        box->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(row.flags & VScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        applyColours(box, row, QPalette::Text, QPalette::Base);
+        return box;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(text);
+        applyColours(combo, row, QPalette::Text, QPalette::Base);
+        return combo;
+    }
+    case Kind::Image: {
+        auto* image = new ImageBox(parent);
+        image->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
+        return image;
+    }
+    case Kind::Panel: {
+        auto* panel = new Panel3D(parent);
+        panel->setCaption(text);
+        applyColours(panel, row, QPalette::WindowText, QPalette::Window);
+        return panel;
+    }
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, row.fore == noColour ? Qt::black : vbColor(row.fore));
+        line->setPalette(palette);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* buildControl(QWidget* client, const ControlRow& row)
+{
+    QWidget* parent = client;
+    if (row.parent) {
+        if (auto* panel = client->findChild<QWidget*>(QString::fromLatin1(row.parent)))
+            parent = panel;
+    }
+    QWidget* widget = makeWidget(parent, row);
+    widget->setObjectName(controlName(row.name, row.index));
+    widget->setGeometry(row.rect);
+    if (row.font.family || row.font.points > 0)
+        widget->setFont(fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font()));
+    if (row.flags & Disabled)
+        widget->setEnabled(false);
+    if (row.flags & NoTabStop)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setAccessibleName(accessibleText(row));
+    widget->setVisible(!(row.flags & Hidden));
+    return widget;
+}
+
+QList<QWidget*> buildControls(QWidget* client, std::span<const ControlRow> rows)
+{
+    QList<QWidget*> widgets;
+    widgets.reserve(qsizetype(rows.size()));
+    for (const ControlRow& row : rows)
+        widgets.append(buildControl(client, row));
+    return widgets;
+}
+
+TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    m_locked = locked;
+    setReadOnly(locked);
+    // A locked box still shows the caret and lets the keyboard move it.
+    setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                   : Qt::TextEditorInteraction);
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TextBox::setTextAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+Qt::Alignment TextBox::textAlignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void TextBox::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+int TextBox::caretPosition() const
+{
+    return textCursor().position();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore(); // the window presses its default button
+        return;
+    }
+    const QString typed = event->text();
+    if (m_keyTable && !m_locked && typed.size() == 1 && typed.at(0).isPrint()) {
+        const QChar replacement = m_keyTable(typed.at(0));
+        if (replacement != typed.at(0)) {
+            QKeyEvent substitute(event->type(), event->key(), event->modifiers(), QString(replacement),
+                                 event->isAutoRepeat(), ushort(event->count()));
+            QTextEdit::keyPressEvent(&substitute);
+            event->setAccepted(substitute.isAccepted());
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+}
+
+void ImageBox::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    setPixmap(picture);
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+Panel3D::Panel3D(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+}
+
+void Panel3D::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (m_caption.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The program asks for the fonts its windows were designed with; on Linux these are mapped to
+// metric-compatible faces that carry the Central European letters (ő, ű).
+namespace fonts {
+
+void installSubstitutions();
+QFont font(const char* family, double points, bool bold, bool italic, const QFont& base);
+
+} // namespace fonts

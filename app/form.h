@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/controls.h"
+
+#include <QMainWindow>
+
+class QPushButton;
+
+// A window of the program: a client area of a fixed size in twips below an optional menu bar.
+// The registry constructs it, runs load() and shows it; unloading destroys it.
+class Form : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Form(const QString& name, QSize clientTwips, quint32 background);
+
+    QWidget* client() const { return m_client; }
+
+    // The load handler: runs once, after construction and before the window is first shown.
+    virtual void load() {}
+    // How the window shows itself (the background window opens maximised).
+    virtual void showForm() { show(); }
+
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return m_client->findChild<T*>(name);
+    }
+    template <class T = QWidget>
+    T* control(const char* name, int index) const
+    {
+        return control<T>(controlName(name, index));
+    }
+
+    // Moves the window to the middle of the screen without changing its size.
+    void centerform();
+    void setTopmost(bool topmost);
+    bool isTopmost() const;
+
+    // Enter in a box of the window presses this button, while it is enabled.
+    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
+    // Whether the window system's close box may close the window.
+    void setClosable(bool closable);
+    // Fixes the window's size to its client area and menu bar; call once all is built.
+    void fixSize();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* m_client;
+    QPushButton* m_defaultButton = nullptr;
+    bool m_closable = true;
+};

@@ -1,0 +1,14 @@
+#include "app/fonts.h"
+#include "app/registry.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vimbo"));
+    fonts::installSubstitutions();
+    registry::addProgramWindows();
+    registry::show(QStringLiteral("alap"));
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+#include "app/registry.h"
+#include "app/windows.h"
+#include "exercises/ex1/tevu1.h"
+#include "exercises/ex234/tevu2.h"
+#include "exercises/ex5/tevu5.h"
+#include "exercises/ex6/tevu6.h"
+
+namespace registry {
+
+void addProgramWindows()
+{
+    add(QStringLiteral("hatter"), [] { return new Hatter; });
+    add(QStringLiteral("alap"), [] { return new Alap; });
+    add(QStringLiteral("sobre"), [] { return new Sobre; });
+    add(QStringLiteral("tevu1"), [] { return new Tevu1; });
+    add(QStringLiteral("tevu2"), [] { return new Tevu2; });
+    add(QStringLiteral("tevu5"), [] { return new Tevu5; });
+    add(QStringLiteral("tevu6"), [] { return new Tevu6; });
+}
+
+} // namespace registry

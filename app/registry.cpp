@@ -1,0 +1,98 @@
+#include "app/registry.h"
+
+#include "app/form.h"
+#include "common/values.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+
+namespace registry {
+namespace {
+
+struct Registry
+{
+    QHash<QString, Factory> factories;
+    QHash<QString, QPointer<Form>> loaded;
+};
+
+Registry& instance()
+{
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+void add(const QString& name, Factory factory)
+{
+    instance().factories.insert(name, std::move(factory));
+}
+
+Form* find(const QString& name)
+{
+    return instance().loaded.value(name).data();
+}
+
+Form* show(const QString& name)
+{
+    Registry& r = instance();
+    Form* form = find(name);
+    if (!form) {
+        const auto factory = r.factories.constFind(name);
+        if (factory == r.factories.cend())
+            return nullptr;
+        form = (*factory)();
+        r.loaded.insert(name, form);
+        form->load();
+        if (find(name) != form) // the load handler unloaded it again
+            return nullptr;
+        form->showForm();
+    } else {
+        form->showForm();
+        form->raise();
+        form->activateWindow();
+    }
+    return form;
+}
+
+void unload(Form* form)
+{
+    if (!form)
+        return;
+    Registry& r = instance();
+    for (auto it = r.loaded.begin(); it != r.loaded.end(); ++it) {
+        if (it.value() == form) {
+            r.loaded.erase(it);
+            break;
+        }
+    }
+    // The window may be in the middle of one of its own handlers: it goes at once from the
+    // screen and from the names, and is deleted when control returns to the event loop.
+    form->hide();
+    form->setObjectName(QString());
+    form->deleteLater();
+}
+
+void unload(const QString& name)
+{
+    unload(find(name));
+}
+
+void open(Form* current, const QString& target, std::optional<short> selector)
+{
+    if (selector)
+        common::selector = *selector;
+    show(target);
+    unload(current);
+}
+
+void endProgram()
+{
+    const auto windows = instance().loaded;
+    for (const auto& form : windows)
+        unload(form.data());
+    QCoreApplication::quit();
+}
+
+} // namespace registry

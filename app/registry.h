@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Form;
+
+// Every window is a single instance addressed by its name. Showing a window that is not loaded
+// loads it (constructs it and runs its load handler); unloading destroys it with all its state.
+namespace registry {
+
+using Factory = std::function<Form*()>;
+
+void add(const QString& name, Factory factory);
+// Registers the program's seven windows.
+void addProgramWindows();
+
+Form* find(const QString& name);
+Form* show(const QString& name);
+void unload(Form* form);
+void unload(const QString& name);
+
+// One window opens another: set selector where asked, show the target, then unload the current.
+void open(Form* current, const QString& target, std::optional<short> selector = std::nullopt);
+
+// Ends the program at once: every window closes, nothing is asked or saved.
+void endProgram();
+
+} // namespace registry

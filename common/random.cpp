@@ -1,0 +1,34 @@
+#include "common/random.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace common {
+
+RandomSource clockRandom()
+{
+    std::random_device entropy;
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32), entropy(), entropy()};
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    return [engine]() {
+        const double r = std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
+        return r < 1.0 ? r : 0.0;
+    };
+}
+
+int drawIndex(double r, int low, int high)
+{
+    if (!(r >= 0.0))
+        r = 0.0;
+    const double value = std::floor(static_cast<double>(high - low + 1) * r + low);
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return static_cast<int>(value);
+}
+
+} // namespace common

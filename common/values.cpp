@@ -1,0 +1,18 @@
+#include "common/values.h"
+
+namespace common {
+
+void settexts()
+{
+    msgwrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    apptitle = QStringLiteral("  Vimbo!");
+    msgcapital = QStringLiteral("Attention to capital letters!");
+    msgfullstop = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
+}
+
+QString menuTitle()
+{
+    return QStringLiteral("  Vimbo! 14. lecke");
+}
+
+} // namespace common

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The values every window shares. They live for the whole run and are never saved.
+namespace common {
+
+inline QString apptitle;
+inline QString msgwrong;
+inline QString msgcapital;
+inline QString msgfullstop;
+inline const QString newline = QStringLiteral("\r\n");
+// The exercise (2, 3 or 4) that tevu2 is to show; tevu5 re-uses it for its current gap.
+inline short selector = 0;
+
+// Fills the shared message texts and sets apptitle to its bare prefix.
+void settexts();
+
+// The title of the main menu and the prefix of every exercise window's title.
+QString menuTitle();
+
+} // namespace common

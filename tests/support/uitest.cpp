@@ -1,0 +1,86 @@
+#include "support/uitest.h"
+
+#include "app/fonts.h"
+#include "app/registry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace uitest {
+
+void setUpProgram()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setQuitOnLastWindowClosed(false);
+    fonts::installSubstitutions();
+    registry::addProgramWindows();
+}
+
+Form* window(const QString& name)
+{
+    return registry::find(name);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void unloadAll()
+{
+    for (const char* name : {"sobre", "tevu1", "tevu2", "tevu5", "tevu6", "alap", "hatter"})
+        registry::unload(QString::fromLatin1(name));
+    settle();
+}
+
+Form* startProgram()
+{
+    setUpProgram();
+    unloadAll();
+    return registry::show(QStringLiteral("alap"));
+}
+
+void click(QWidget* button)
+{
+    QVERIFY2(button, "no such button");
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void focus(QWidget* box)
+{
+    QVERIFY2(box, "no such box");
+    QWidget* top = box->window();
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    box->setFocus();
+}
+
+void type(QWidget* box, const QString& text)
+{
+    QVERIFY2(box, "no such box");
+    QTest::keyClicks(box, text);
+}
+
+void pressEnter(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString text(const QWidget* box)
+{
+    if (const auto* textBox = qobject_cast<const TextBox*>(box))
+        return textBox->text();
+    if (const auto* label = qobject_cast<const QLabel*>(box))
+        return label->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(box))
+        return button->text();
+    return {};
+}
+
+} // namespace uitest
