@@ -12,6 +12,8 @@ inline QString msgfullstop;
 inline const QString newline = QStringLiteral("\r\n");
 // The exercise (2, 3 or 4) that tevu2 is to show; tevu5 re-uses it for its current gap.
 inline short selector = 0;
+// Exercise 6: 1 while the current gap's text has changed since it was last judged or since Start.
+inline int answerchanged = 0;
 
 // Fills the shared message texts and sets apptitle to its bare prefix.
 void settexts();

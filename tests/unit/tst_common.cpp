@@ -1,0 +1,250 @@
+#include "common/hungariankey.h"
+#include "common/random.h"
+#include "common/tidyup.h"
+#include "common/values.h"
+
+#include <QTest>
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainTable_data();
+    void mainTable();
+    void suffixTable_data();
+    void suffixTable();
+    void otherCharactersPass();
+    void keyPanels();
+    void squeeze_data();
+    void squeeze();
+    void fullStop_data();
+    void fullStop();
+    void capital_data();
+    void capital();
+    void comparison_data();
+    void comparison();
+    void sharedTexts();
+    void drawIndexStaysInRange();
+    void clockRandomIsUniformAndDistinct();
+};
+
+void TestCommon::mainTable_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("letter");
+    const char16_t rows[][2] = {{u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'},  {u'=', u'ó'}, {u'0', u'ö'}, {u'[', u'ő'},
+                                {u']', u'ú'},  {u'-', u'ü'}, {u'\\', u'ű'}, {u'"', u'Á'}, {u':', u'É'}, {u'~', u'Í'},
+                                {u'+', u'Ó'},  {u')', u'Ö'}, {u'{', u'Ő'},  {u'}', u'Ú'}, {u'_', u'Ü'}, {u'|', u'Ű'}};
+    for (const auto& row : rows)
+        QTest::addRow("%c", char(row[0])) << QChar(row[0]) << QChar(row[1]);
+}
+
+void TestCommon::mainTable()
+{
+    QFETCH(QChar, typed);
+    QFETCH(QChar, letter);
+    QCOMPARE(common::hungariankey(typed), letter);
+}
+
+void TestCommon::suffixTable_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("letter");
+    const char16_t rows[][2] = {{u'\'', u'á'},
+                                {u';', u'é'},
+                                {u'`', u'í'},
+                                {u'\\', u'ó'},
+                                {u'[', u'ö'},
+                                {u'-', u'ő'},
+                                {u'/', u'ú'},
+                                {u']', u'ü'},
+                                {u'=', u'ű'},
+                                // no capitals, and the digit 0 stays a digit
+                                {u'0', u'0'},
+                                {u'"', u'"'},
+                                {u'{', u'{'},
+                                {u':', u':'}};
+    for (const auto& row : rows)
+        QTest::addRow("%c", char(row[0])) << QChar(row[0]) << QChar(row[1]);
+}
+
+void TestCommon::suffixTable()
+{
+    QFETCH(QChar, typed);
+    QFETCH(QChar, letter);
+    QCOMPARE(common::suffixkey(typed), letter);
+}
+
+void TestCommon::otherCharactersPass()
+{
+    for (const QChar c : QStringLiteral("aZ/1 \r\n\b\x7f?.,!é€😀")) {
+        QCOMPARE(common::hungariankey(c), c);
+    }
+    QCOMPARE(common::hungariankey(QChar(u'/')), QChar(u'/'));
+}
+
+void TestCommon::keyPanels()
+{
+    const QString tail =
+        QStringLiteral(u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+    QCOMPARE(common::keyPanelText(0), tail);
+    QCOMPARE(common::keyPanelText(2), QStringLiteral("  ") + tail);
+    QVERIFY(tail.endsWith(QStringLiteral("( \\ )")));
+}
+
+void TestCommon::squeeze_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("squeezed");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only spaces") << "     "
+                                 << " ";
+    QTest::newRow("runs everywhere") << "  Hol   van  a kanál ?  "
+                                     << " Hol van a kanál ? ";
+    QTest::newRow("single spaces stay") << " a b "
+                                        << " a b ";
+    QTest::newRow("tabs are not spaces") << "a\t\tb"
+                                         << "a\t\tb";
+}
+
+void TestCommon::squeeze()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, squeezed);
+    QCOMPARE(common::squeezespaces(text), squeezed);
+}
+
+void TestCommon::fullStop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("warn");
+    QTest::newRow("space before the full stop") << "A kanállal eszem ."
+                                                << "A kanállal eszem." << false;
+    QTest::newRow("no mark") << "A kanállal eszem"
+                             << "A kanállal eszem." << true;
+    QTest::newRow("question mark then space then exclamation") << "Igen ? !"
+                                                               << "Igen ?!" << false;
+    QTest::newRow("space before question, final exclamation") << "Mi ?!"
+                                                              << "Mi ?!" << false;
+    QTest::newRow("empty box") << ""
+                               << "." << true;
+    QTest::newRow("spaces only") << "    "
+                                 << "." << true;
+    QTest::newRow("surrounding spaces go") << "  Jó.  "
+                                           << "Jó." << false;
+    QTest::newRow("lone mark after a space") << " ."
+                                             << "." << false;
+    QTest::newRow("comma is no final mark") << "Igen,"
+                                            << "Igen,." << true;
+}
+
+void TestCommon::fullStop()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(bool, warn);
+    const common::TidyResult tidy = common::fullstopcheck(text);
+    QCOMPARE(tidy.text, result);
+    QCOMPARE(tidy.warn, warn);
+}
+
+void TestCommon::capital_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("warn");
+    QTest::newRow("lower-case ő") << QStringLiteral(u"őt látom.") << QStringLiteral(u"Őt látom.") << true;
+    QTest::newRow("lower-case á") << QStringLiteral(u"ács.") << QStringLiteral(u"Ács.") << true;
+    QTest::newRow("already a capital") << "Igen."
+                                       << "Igen." << false;
+    QTest::newRow("digit first") << "3 alma."
+                                 << "3 alma." << false;
+    QTest::newRow("punctuation only") << "."
+                                      << "." << false;
+    QTest::newRow("empty box unchanged") << ""
+                                         << "" << false;
+    QTest::newRow("spaces only unchanged") << "   "
+                                           << "   " << false;
+    QTest::newRow("spaces stripped") << "  igen. "
+                                     << "Igen." << true;
+    QTest::newRow("emoji first") << QStringLiteral(u"😀 igen") << QStringLiteral(u"😀 igen") << false;
+}
+
+void TestCommon::capital()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(bool, warn);
+    const common::TidyResult tidy = common::capitalcheck(text);
+    QCOMPARE(tidy.text, result);
+    QCOMPARE(tidy.warn, warn);
+}
+
+void TestCommon::comparison_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("exact") << QStringLiteral(u"hajóval") << QStringLiteral(u"hajóval") << true;
+    QTest::newRow("surrounding spaces") << QStringLiteral(u"  hajóval ") << QStringLiteral(u"hajóval") << true;
+    QTest::newRow("letter case counts") << QStringLiteral(u"Hajóval") << QStringLiteral(u"hajóval") << false;
+    QTest::newRow("inner spaces count") << "a  b"
+                                        << "a b" << false;
+    QTest::newRow("accent counts") << "hajoval" << QStringLiteral(u"hajóval") << false;
+    QTest::newRow("decomposed ő equals ő") << QStringLiteral(u"no\u030B") << QStringLiteral(u"nő") << true;
+    QTest::newRow("ö is not ő") << QStringLiteral(u"nö") << QStringLiteral(u"nő") << false;
+    QTest::newRow("õ is not ő") << QStringLiteral(u"nõ") << QStringLiteral(u"nő") << false;
+    QTest::newRow("tab is not a space") << QStringLiteral(u"hajóval\t") << QStringLiteral(u"hajóval") << false;
+}
+
+void TestCommon::comparison()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, key);
+    QFETCH(bool, same);
+    QCOMPARE(common::sameAnswer(answer, key), same);
+}
+
+void TestCommon::sharedTexts()
+{
+    QCOMPARE(common::newline, QStringLiteral("\r\n"));
+    common::settexts();
+    QCOMPARE(common::apptitle, QStringLiteral("  Vimbo!"));
+    QCOMPARE(common::msgwrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(common::msgcapital, QStringLiteral("Attention to capital letters!"));
+    QCOMPARE(common::msgfullstop, QStringLiteral("Don't forget to use a full stop at the end of the sentence."));
+}
+
+void TestCommon::drawIndexStaysInRange()
+{
+    QCOMPARE(common::drawIndex(0.0, 1, 35), 1);
+    QCOMPARE(common::drawIndex(0.99999999, 1, 35), 35);
+    QCOMPARE(common::drawIndex(0.5, 0, 7), 4);
+    QCOMPARE(common::drawIndex(1.0, 0, 7), 7);
+    QCOMPARE(common::drawIndex(-0.5, 0, 7), 0);
+    QCOMPARE(common::drawIndex(std::numeric_limits<double>::quiet_NaN(), 0, 7), 0);
+}
+
+void TestCommon::clockRandomIsUniformAndDistinct()
+{
+    // Two sources made within one tick of the clock must not give the same numbers.
+    common::RandomSource a = common::clockRandom();
+    common::RandomSource b = common::clockRandom();
+    int counts[10] = {};
+    bool differ = false;
+    for (int i = 0; i < 10000; ++i) {
+        const double r = a();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        ++counts[int(r * 10)];
+        differ = differ || r != b();
+    }
+    QVERIFY(differ);
+    for (int count : counts)
+        QVERIFY2(count > 800 && count < 1200, "the draws are far from uniform");
+}
+
+QTEST_APPLESS_MAIN(TestCommon)
+#include "tst_common.moc"
