@@ -89,7 +89,7 @@ constexpr ControlRow sobreRows[] = {
      .parent = "SSPanel1"},
     {.name = "Label1",
      .rect = twips(360, 1680, 3975, 255),
-     .text = "Exercises to lesson 14 of the course book Magyar nyelvkönyv",
+     .text = "Exercises to lesson 14 of the course book",
      .font = {"Times New Roman", 9, false, true},
      .flags = Transparent,
      .parent = "SSPanel1"},
@@ -267,7 +267,7 @@ QString Sobre::informationText()
     const QString nl = common::newline;
     const QString part1 = QStringLiteral(
         "     Vimbo! is the first trial piece of a larger multimedia package for learners of Hungarian as a "
-        "foreign language. Its six exercises follow lesson 14 of the course book Magyar nyelvkönyv.");
+        "foreign language. Its six exercises follow lesson 14 of a course book of Hungarian for foreigners.");
     const QString part2 = QStringLiteral(
         "     The program is free of charge. You may copy it and pass it on to others, unchanged and without "
         "asking any money for it. It is a desktop application for personal practice.");
