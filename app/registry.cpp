@@ -72,6 +72,9 @@ void unload(Form* form)
     form->hide();
     form->setObjectName(QString());
     form->deleteLater();
+    // The program ends when its last window has gone, whichever way it went.
+    if (r.loaded.isEmpty())
+        QCoreApplication::quit();
 }
 
 void unload(const QString& name)
