@@ -4,7 +4,6 @@
 #include "exercises/ex234/banks.h"
 
 #include <QString>
-
 #include <optional>
 
 // The run state of window tevu2, which shows exercise 2 (questions answered with the word in
@@ -79,8 +78,8 @@ namespace ex234 {
 
 // Message texts. The two end-of-run texts differ: the one of exercise 3 has no space before the
 // opening quotation mark.
-inline const QString msgAccomplished = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+inline const QString msgAccomplished =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 inline const QString msgEnded =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
@@ -200,6 +199,7 @@ private:
     void randa(int low, int high);
     NextResult rightanswer(const QString& answer);
     std::optional<QString> expectedAnswer();
+    const QString& markerCell(int index) const;
     QString& markerCell(int index);
     int markerCells() const;
 
