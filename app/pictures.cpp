@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <cmath>
 
 namespace pictures {
@@ -44,17 +45,51 @@ QPixmap badge(int size)
     return pixmap;
 }
 
+// Each picture is painted once and then shared from Qt's pixmap cache.
+template <class Paint>
+QPixmap cached(const QString& key, Paint paint)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = paint();
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QPixmap paintExerciseFrame(int exercise, int frame);
+QPixmap paintAboutFrame(int frame);
+QPixmap paintInformationSign();
+
 } // namespace
 
 QIcon windowIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(badge(size));
+        icon.addPixmap(cached(QStringLiteral("vimbo-badge-%1").arg(size), [size] { return badge(size); }));
     return icon;
 }
 
 QPixmap exerciseFrame(int exercise, int frame)
+{
+    return cached(QStringLiteral("vimbo-exercise-%1-%2").arg(exercise).arg(frame),
+                  [=] { return paintExerciseFrame(exercise, frame); });
+}
+
+QPixmap aboutFrame(int frame)
+{
+    return cached(QStringLiteral("vimbo-about-%1").arg(frame), [=] { return paintAboutFrame(frame); });
+}
+
+QPixmap informationSign()
+{
+    return cached(QStringLiteral("vimbo-information"), [] { return paintInformationSign(); });
+}
+
+namespace {
+
+QPixmap paintExerciseFrame(int exercise, int frame)
 {
     // A notebook page with the exercise's number; a pencil writes across it frame by frame.
     const int size = 32;
@@ -86,7 +121,7 @@ QPixmap exerciseFrame(int exercise, int frame)
     return pixmap;
 }
 
-QPixmap aboutFrame(int frame)
+QPixmap paintAboutFrame(int frame)
 {
     const int width = 41;
     const int height = 33;
@@ -114,7 +149,7 @@ QPixmap aboutFrame(int frame)
     return pixmap;
 }
 
-QPixmap informationSign()
+QPixmap paintInformationSign()
 {
     const int size = 24;
     QPixmap pixmap = blank(size);
@@ -130,4 +165,5 @@ QPixmap informationSign()
     return pixmap;
 }
 
+} // namespace
 } // namespace pictures

@@ -86,6 +86,8 @@ void open(Form* current, const QString& target, std::optional<short> selector)
 {
     if (selector)
         common::selector = *selector;
+    if (find(target) == current)
+        return; // a window does not open itself anew
     show(target);
     unload(current);
 }
