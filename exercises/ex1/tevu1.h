@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "exercises/ex1/run.h"
+
+class TextBox;
 
 // Exercise 1: the -val/-vel suffix on single words.
 class Tevu1 : public ExerciseWindow
@@ -11,6 +14,24 @@ public:
     Tevu1();
     void load() override;
 
+    // The random source of the windows loaded from now on (each load takes a copy of it); an
+    // empty source brings back the program's own, seeded from the clock.
+    static void setRandomSource(common::RandomSource source);
+
 protected:
     QWidget* focusBox() const override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command12_Click();
+    void Text1_GotFocus();
+    void acceptanswer(const ex1::NextResult& result);
+    void rejectanswer();
+    void showWord(const QString& word);
+
+    TextBox* box(const char* name) const;
+    QPushButton* button(const char* name) const;
+
+    ex1::Tevu1Run m_run;
 };

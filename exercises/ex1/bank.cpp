@@ -1,0 +1,80 @@
+#include "exercises/ex1/bank.h"
+
+namespace ex1 {
+namespace {
+
+struct Entry
+{
+    const char* word;
+    const char* answer;
+};
+
+// Row i - 1 holds word i.
+constexpr Entry entries[wordCount] = {
+    {"hajó", "hajóval"},
+    {"bicikli", "biciklivel"},
+    {"burgonya", "burgonyával"},
+    {"tanárnő", "tanárnővel"},
+    {"fiú", "fiúval"},
+    {"sonka", "sonkával"},
+    {"villa", "villával"},
+    {"kifli", "kiflivel"},
+    {"sajt", "sajttal"},
+    {"kanál", "kanállal"},
+    {"kés", "késsel"},
+    {"evőeszköz", "evőeszközzel"},
+    {"autóbusz", "autóbusszal"},
+    {"apám", "apámmal"},
+    {"testvéretek", "testvéretekkel"},
+    {"feleségem", "feleségemmel"},
+    {"szüleink", "szüleinkkel"},
+    {"barátnőd", "barátnőddel"},
+    {"vaj", "vajjal"},
+    {"tej", "tejjel"},
+    {"cukor", "cukorral"},
+    {"portás", "portással"},
+    {"taxi", "taxival"},
+    {"újságíró", "újságíróval"},
+    {"tanár", "tanárral"},
+    {"diákok", "diákokkal"},
+    {"szemüveg", "szemüveggel"},
+    {"víz", "vízzel"},
+    {"zsemle", "zsemlével"},
+    {"barátnője", "barátnőjével"},
+    {"pincér", "pincérrel"},
+    {"húgod", "húgoddal"},
+    {"apja", "apjával"},
+    {"öcséd", "öcséddel"},
+    {"nővérünk", "nővérünkkel"},
+};
+
+bool inBank(int index)
+{
+    return index >= 1 && index <= wordCount;
+}
+
+} // namespace
+
+QString bankWord(int index)
+{
+    return inBank(index) ? QString::fromUtf8(entries[index - 1].word) : QString();
+}
+
+QString bankAnswer(int index)
+{
+    return inBank(index) ? QString::fromUtf8(entries[index - 1].answer) : QString();
+}
+
+void fillwords(Bank& words)
+{
+    for (int i = 1; i <= wordCount; ++i)
+        words[std::size_t(i)] = bankWord(i);
+}
+
+void fillanswers(Bank& answers)
+{
+    for (int i = 1; i <= wordCount; ++i)
+        answers[std::size_t(i)] = bankAnswer(i);
+}
+
+} // namespace ex1

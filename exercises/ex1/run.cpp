@@ -1,0 +1,84 @@
+#include "exercises/ex1/run.h"
+
+#include "common/tidyup.h"
+
+#include <utility>
+
+namespace ex1 {
+
+Tevu1Run::Tevu1Run(common::RandomSource random) : m_random(std::move(random))
+{
+    fillwords(m_words);
+    fillanswers(m_answers);
+}
+
+std::optional<QString> Tevu1Run::start()
+{
+    if (m_wordOnShow)
+        return std::nullopt;
+    return drawword();
+}
+
+// The draw repeats, with a fresh r each time, until it hits a word not yet drawn in this run,
+// and then empties the word's cell. A source that keeps hitting drawn words must not hang the
+// window: after maxDrawAttempts misses the draw takes the first word not yet drawn after the
+// index of the last attempt, going round past 35 to 1. It finds none only when every cell is
+// empty, which a run never lets happen: the bank is refilled as the 35th word is answered.
+std::optional<QString> Tevu1Run::drawword()
+{
+    int index = 1;
+    bool found = false;
+    for (int attempt = 0; attempt < maxDrawAttempts && !found; ++attempt) {
+        index = common::drawIndex(m_random ? m_random() : 0.0, 1, wordCount);
+        found = !m_words[std::size_t(index)].isEmpty();
+    }
+    for (int step = 0; step < wordCount && !found; ++step) {
+        index = index % wordCount + 1;
+        found = !m_words[std::size_t(index)].isEmpty();
+    }
+    if (!found) {
+        m_wordOnShow = false;
+        return std::nullopt;
+    }
+    m_wordno = index;
+    m_wordOnShow = true;
+    return std::exchange(m_words[std::size_t(index)], QString());
+}
+
+NextResult Tevu1Run::next(const QString& text1, const QString& text2)
+{
+    if (!m_wordOnShow)
+        return {};
+    const QString typed = common::stripSpaces(text1) + common::stripSpaces(text2);
+    if (!common::sameAnswer(typed, m_answers[std::size_t(m_wordno)]))
+        return {Outcome::Wrong, {}, {}};
+    return acceptanswer(text1, text2);
+}
+
+// The history shows the word box as the learner left it and the suffix without its spaces.
+NextResult Tevu1Run::acceptanswer(const QString& text1, const QString& text2)
+{
+    NextResult result{Outcome::NextWord, text1 + common::stripSpaces(text2) + historySeparator, {}};
+    m_wordOnShow = false;
+    ++m_solved;
+    if (m_solved < wordCount) {
+        if (std::optional<QString> word = drawword()) {
+            result.word = *word;
+            return result;
+        }
+    }
+    // The run is complete: the words come back for the next one.
+    result.outcome = Outcome::Accomplished;
+    fillwords(m_words);
+    m_solved = 0;
+    return result;
+}
+
+std::optional<QString> Tevu1Run::solution() const
+{
+    if (!m_wordOnShow)
+        return std::nullopt;
+    return solutionPrefix + m_answers[std::size_t(m_wordno)];
+}
+
+} // namespace ex1

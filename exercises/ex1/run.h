@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/random.h"
+#include "exercises/ex1/bank.h"
+
+#include <QString>
+#include <optional>
+
+// The run of exercise 1: the word bank, which doubles as the marker of the words drawn in this
+// run (a drawn word's cell is emptied), the word on show and the count of right answers.
+//
+// The window's handlers read their boxes, take one step of the run and show what it says:
+//   Start (Command1): a "Restart" caption first empties the history Text5; w = start(); Text1 = w,
+//     focus into Text2; disable Start, enable Next.
+//   Next (Command2, also Enter): r = next(Text1, Text2), then by r.outcome
+//     Wrong: beep, a critical box with msgWrong, empty Text2 (Text1 keeps the learner's edit);
+//     NextWord: append r.history to Text5, empty Text1 and Text2, Text1 = r.word, focus into Text2;
+//     Accomplished: append r.history to Text5, empty Text1 and Text2, an information box with
+//       msgAccomplished, disable Next, enable Start captioned "Restart" and focus it;
+//     Ignored: nothing.
+//   Solution (Command12): if s = solution(): an exclamation box with s, then focus into Text1.
+namespace ex1 {
+
+inline const QString msgWrong = QStringLiteral("It is wrong. Try again.");
+inline const QString msgAccomplished = QStringLiteral("You have accomplished the exercice. Congratulations.");
+inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
+// Without an access key.
+inline const QString captionRestart = QStringLiteral("Restart");
+// Each entry of the history ends with this.
+inline const QString historySeparator = QStringLiteral("; ");
+
+enum class Outcome {
+    Ignored,      // no word on show: nothing happens
+    Wrong,        // the word stays on show
+    NextWord,     // right; the next word is on show
+    Accomplished, // right, and it was the last word of the run
+};
+
+struct NextResult
+{
+    Outcome outcome = Outcome::Ignored;
+    // Right answers: the entry to append to the history.
+    QString history;
+    // NextWord: the word now on show.
+    QString word;
+};
+
+class Tevu1Run
+{
+public:
+    // random gives the r in [0, 1) of every attempt of a draw.
+    explicit Tevu1Run(common::RandomSource random);
+
+    // Start and Restart: draws the first word of a run and returns it. Nothing happens while a
+    // word is on show.
+    std::optional<QString> start();
+
+    // Next: the word box and the suffix box, each stripped of its surrounding spaces and joined,
+    // must be the expected form exactly (letter case counts). Any split between the two boxes will
+    // do.
+    NextResult next(const QString& text1, const QString& text2);
+
+    // Solution: solutionPrefix and the expected form, while a word is on show.
+    std::optional<QString> solution() const;
+
+    bool wordOnShow() const { return m_wordOnShow; }
+    int wordno() const { return m_wordno; }
+    int solved() const { return m_solved; }
+    const Bank& words() const { return m_words; }
+    const Bank& answers() const { return m_answers; }
+
+    // A draw takes a fresh r for each attempt; after this many attempts in a row that hit
+    // words already drawn it takes the next word not yet drawn after the index of the last
+    // attempt (see drawword).
+    static constexpr int maxDrawAttempts = 100;
+
+private:
+    std::optional<QString> drawword();
+    NextResult acceptanswer(const QString& text1, const QString& text2);
+
+    common::RandomSource m_random;
+    Bank m_words;
+    Bank m_answers;
+    int m_wordno = 0;
+    int m_solved = 0;
+    bool m_wordOnShow = false;
+};
+
+} // namespace ex1
