@@ -1,8 +1,19 @@
 #include "exercises/ex5/tevu5.h"
 
 #include "app/fonts.h"
+#include "common/feedback.h"
+#include "common/gapcolours.h"
 #include "common/hungariankey.h"
+#include "common/togglegap.h"
 #include "common/values.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -48,19 +59,320 @@ const FrameSpec frame{
                           "\"Enter\" key. Go on.",
 };
 
+// The story pieces read as plain text on the window's colour; the gaps are framed, in bold, on
+// the open colour of the kind "al".
+constexpr FontSpec pieceFont{"Times New Roman", 12, false};
+constexpr FontSpec gapFont{"Times New Roman", 12, true};
+constexpr quint32 pieceBack = 0x00F0F0F0;
+constexpr quint32 gapBack = 0x00BBC0FF;
+
+constexpr ControlRow piece(int index, int left, int top, int width, const char* text, unsigned flags)
+{
+    return {.name = "Text2",
+            .index = index,
+            .kind = Kind::TextBox,
+            .rect = twips(left, top, width, 420),
+            .text = text,
+            .font = pieceFont,
+            .fore = 0x00000000,
+            .back = pieceBack,
+            .flags = flags};
+}
+
+constexpr ControlRow gapBox(int index, int left, int top, int width, int height, const char* text, unsigned flags)
+{
+    return {.name = "Text1",
+            .index = index,
+            .kind = Kind::TextBox,
+            .rect = twips(left, top, width, height),
+            .text = text,
+            .font = gapFont,
+            .back = gapBack,
+            .flags = Border | flags};
+}
+
+constexpr unsigned fixedPiece = Locked | MultiLine;
+
+// The story in reading order, row by row, then the window's own controls. The frame around
+// the story is four lines three pixels wide, centred on the corners (120, 1080) and (9120, 4560).
+const ControlRow rows[] = {
+    piece(0, 240, 1200, 1695, "Miklósék meghív", fixedPiece | AlignRight),
+    gapBox(0, 1920, 1200, 615, 420, "", NoFlags),
+    piece(1, 2520, 1200, 4215, "a barátaikat egy étterembe. Először otthon", MultiLine | AlignCenter),
+    gapBox(1, 6840, 1200, 975, 420, "iszik\r\n", MultiLine | AlignCenter),
+    piece(2, 7920, 1200, 1095, "egy pohár\r\n", fixedPiece),
+
+    piece(3, 240, 1680, 2175, " konyakot, és beszélget\r\n", fixedPiece | AlignCenter),
+    gapBox(2, 2400, 1680, 615, 420, "", MultiLine),
+    piece(4, 3120, 1680, 1695, "egy kicsit. Gyalog", Locked | AlignCenter),
+    gapBox(3, 4920, 1680, 1095, 405, "megy\r\n", MultiLine | AlignCenter),
+    piece(5, 6120, 1680, 2895, "az étterembe; Laci is a ház előtt", Locked | AlignRight),
+
+    piece(6, 240, 2160, 615, "hagy\r\n", fixedPiece | AlignRight),
+    gapBox(4, 840, 2160, 495, 420, "", MultiLine),
+    piece(7, 1440, 2160, 3855, "a kocsiját. A pincér az asztalukhoz vezet\r\n", fixedPiece | AlignRight),
+    gapBox(5, 5280, 2160, 615, 420, "", MultiLine),
+    piece(8, 6000, 2160, 1215, " őket. Leül\r\n", fixedPiece | AlignRight),
+    gapBox(6, 7200, 2160, 495, 420, "", MultiLine),
+    piece(9, 7800, 2160, 735, ", és kér\r\n", fixedPiece | AlignRight),
+    gapBox(7, 8520, 2160, 495, 420, "", MultiLine),
+
+    piece(10, 360, 2640, 2895, " az étlapot. Miklós halászlét kér\r\n", fixedPiece | AlignRight),
+    gapBox(8, 3240, 2640, 615, 420, "", MultiLine),
+    piece(11, 3960, 2640, 2175, ", Laci egy levest választ\r\n", fixedPiece | AlignRight),
+    gapBox(9, 6120, 2640, 495, 420, "", MultiLine),
+    piece(12, 6720, 2640, 1695, ", mert nem szeret\r\n", fixedPiece | AlignRight),
+    gapBox(10, 8400, 2640, 615, 420, "", MultiLine),
+
+    piece(13, 360, 3120, 4335, "a halászlét. Márta pedig a franciasalátát választ\r\n", fixedPiece | AlignRight),
+    gapBox(11, 4680, 3120, 735, 420, "", MultiLine),
+    piece(14, 5520, 3120, 1215, ". Utána húst\r\n", fixedPiece | AlignRight),
+    gapBox(12, 6840, 3120, 855, 420, "eszik\r\n", MultiLine | AlignCenter),
+    piece(15, 7800, 3120, 1215, ", és bort\r\n", fixedPiece),
+
+    gapBox(13, 360, 3600, 855, 420, "iszik\r\n", MultiLine | AlignCenter),
+    piece(16, 1320, 3600, 1215, ". Miklós kér\r\n", fixedPiece | AlignRight),
+    gapBox(14, 2520, 3600, 615, 420, "", MultiLine),
+    piece(17, 3120, 3600, 5415, "a számlát. Fizet, és majdnem kétszáz forint borravalót ad\r\n",
+          fixedPiece | AlignRight),
+    gapBox(15, 8520, 3600, 495, 420, "", MultiLine),
+
+    piece(20, 240, 4080, 1215, "a pincérnek.\r\n", fixedPiece | AlignRight),
+
+    {.name = "Label2",
+     .rect = twips(240, 720, 5175, 375),
+     .text = "5.  Fill in the gaps:",
+     .fore = 0x00000000,
+     .flags = Transparent},
+    {.name = "Combo1",
+     .kind = Kind::ComboBox,
+     .rect = twips(4560, 600, 2295, 420),
+     .text = "Miklósék",
+     .back = 0x0000C000},
+    {.name = "Line1", .kind = Kind::Line, .rect = twips(105, 1065, 9045, 45)},
+    {.name = "Line2", .kind = Kind::Line, .rect = twips(9105, 1065, 45, 3525)},
+    {.name = "Line3", .kind = Kind::Line, .rect = twips(105, 4545, 9045, 45)},
+    {.name = "Line4", .kind = Kind::Line, .rect = twips(105, 1065, 45, 3525)},
+    {.name = "Command1", .kind = Kind::Button, .rect = twips(0, 0, 1095, 495), .text = "&Start", .font = buttonFont},
+    {.name = "Command4",
+     .kind = Kind::Button,
+     .rect = twips(1080, 0, 1095, 495),
+     .text = "S&olution",
+     .font = buttonFont},
+    {.name = "Command2",
+     .kind = Kind::Button,
+     .rect = twips(4080, 4800, 1095, 495),
+     .text = "&Next",
+     .font = buttonFont,
+     .flags = Disabled},
+};
+
+const QString openKind = QStringLiteral("al");
+
 } // namespace
 
 Tevu5::Tevu5() : ExerciseWindow(frame)
 {
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
+    buildControls(client(), rows);
+    m_combo = control<QComboBox>(QStringLiteral("Combo1"));
+    setDefaultButton(control<QPushButton>(QStringLiteral("Command2")));
+
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i) {
+        TextBox* box = gap(i);
+        box->setKeyTable(common::hungariankey);
+        box->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(ex5::gapCount));
+        connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
+    }
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &Tevu5::Command1_Click);
+    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &Tevu5::Command2_Click);
+    connect(control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Tevu5::Command4_Click);
+
+    // The person changes only when an item is picked from the list (with the mouse or Enter in
+    // the list, the arrow keys or the wheel); text typed into the field that happens to match
+    // an item is no pick, though the combo reports both alike. The combo's own filters on its
+    // list are installed first, so ours sees each event before the combo acts on it.
+    QAbstractItemView* list = m_combo->view();
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    m_combo->installEventFilter(this);
+    m_combo->lineEdit()->installEventFilter(this);
+    connect(m_combo, &QComboBox::activated, this, [this] {
+        if (std::exchange(m_listPick, false))
+            Combo1_Click();
+    });
+    setTabOrder();
+}
+
+void Tevu5::setTabOrder()
+{
+    QList<QWidget*> order;
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        order.append(gap(i));
+    for (const char* name : {"Command1", "Command4", "Command3", "Command2", "Command9", "Command10", "Combo1"})
+        order.append(control(QString::fromLatin1(name)));
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20})
+        order.append(control("Text2", i));
+    for (const char* name : frame.goToNames)
+        order.append(control(QString::fromLatin1(name)));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Tevu5::load()
 {
     loadFrame();
+    m_combo->addItems({QStringLiteral("Miklósék"), QStringLiteral("mi"), QStringLiteral("ti")});
+    m_combo->setEditText(QStringLiteral("Miklósék"));
+    common::setpalette();
+    control<QLabel>(QStringLiteral("Label2"))->setText(QStringLiteral("5. Fill in the gaps."));
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        gap(i)->setLocked(true);
+    // The window opens with the keyboard on Start: a gap that got it would take over selector,
+    // which keeps what the last window left there until a gap is entered.
+    control(QStringLiteral("Command1"))->setFocus();
+}
+
+TextBox* Tevu5::gap(int index) const
+{
+    return control<TextBox>("Text1", ex5::gapIndex(index));
 }
 
 QWidget* Tevu5::focusBox() const
 {
-    return control("Text1", common::selector);
+    return gap(common::selector);
+}
+
+void Tevu5::focusGap(int index)
+{
+    gap(index)->setFocus();
+    // The box reports the focus only in the active window; the gap is current all the same.
+    Text1_GotFocus(ex5::gapIndex(index));
+}
+
+void Tevu5::Text1_GotFocus(int index)
+{
+    common::selector = short(index);
+    gap(index)->moveCaretToEnd();
+}
+
+bool Tevu5::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool field = watched == m_combo || watched == static_cast<QObject*>(m_combo->lineEdit());
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (watched == m_combo->view()->viewport())
+            m_listPick = m_combo->view()->isVisible();
+        break;
+    case QEvent::Wheel:
+        if (watched == m_combo)
+            m_listPick = true;
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // The list takes Enter already as a shortcut, before the key itself arrives.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == m_combo->view())
+            m_listPick = (key == Qt::Key_Return || key == Qt::Key_Enter) && m_combo->view()->isVisible();
+        else if (field && event->type() == QEvent::KeyPress)
+            m_listPick = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        break;
+    }
+    case QEvent::FocusOut:
+        if (field)
+            m_listPick = false;
+        break;
+    default:
+        break;
+    }
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void Tevu5::Combo1_Click()
+{
+    m_run.pickPerson(m_combo->currentText());
+    auto* start = control<QPushButton>(QStringLiteral("Command1"));
+    start->setEnabled(true);
+    start->setFocus();
+}
+
+void Tevu5::Command1_Click()
+{
+    m_run.start();
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i) {
+        TextBox* box = gap(i);
+        box->setText(m_run.gapstart(i));
+        if (!box->isLocked())
+            box->setLocked(true);
+        common::togglegap(box, openKind);
+    }
+    for (int piece : ex5::personPieces)
+        control<TextBox>("Text2", piece)->setText(m_run.personText(piece));
+    control(QStringLiteral("Command1"))->setEnabled(false);
+    control(QStringLiteral("Command2"))->setEnabled(true);
+    focusGap(0);
+}
+
+void Tevu5::sp(const QString& what)
+{
+    TextBox* box = gap(common::selector);
+    const QString squeezed = ex5::sp(box->text(), what);
+    if (squeezed != box->text())
+        box->setText(squeezed);
+}
+
+void Tevu5::Command2_Click()
+{
+    sp(QStringLiteral("  "));
+    const int current = ex5::gapIndex(common::selector);
+    const bool right = m_run.isRight(current, gap(current)->text());
+    if (gap(current)->isLocked())
+        dodo();
+    else if (right)
+        Oke();
+    else
+        Hiba();
+}
+
+void Tevu5::Oke()
+{
+    TextBox* box = gap(common::selector);
+    // The kind of an open gap is read back from its colour.
+    const QString kind = common::openKindOf(common::gapBackground(box));
+    if (!kind.isEmpty())
+        common::togglegap(box, kind);
+    if (m_run.countRight()) {
+        common::message(QMessageBox::Critical, QStringLiteral("You have completed the exercise. If you want to restart "
+                                                              "it, click the \"Restart\" button."));
+        control(QStringLiteral("Command2"))->setEnabled(false);
+        auto* start = control<QPushButton>(QStringLiteral("Command1"));
+        start->setEnabled(true);
+        start->setText(QStringLiteral("&Restart"));
+        start->setFocus();
+        return;
+    }
+    dodo();
+}
+
+void Tevu5::Hiba()
+{
+    common::beep();
+    common::message(QMessageBox::Warning, common::msgwrong);
+    focusGap(common::selector);
+}
+
+void Tevu5::dodo()
+{
+    const auto next = ex5::dodo(common::selector, [this](int i) { return gap(i)->isLocked(); });
+    if (next)
+        focusGap(*next);
+}
+
+void Tevu5::Command4_Click()
+{
+    const int current = ex5::gapIndex(common::selector);
+    if (gap(current)->isLocked())
+        return;
+    common::message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + m_run.gapkey(current));
+    focusGap(current);
 }

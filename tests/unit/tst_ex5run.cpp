@@ -1,0 +1,217 @@
+#include "common/gapcolours.h"
+#include "exercises/ex5/run.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace ex5;
+
+class TestEx5Run : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gapIndexOfSelector_data();
+    void gapIndexOfSelector();
+    void dodo_data();
+    void dodo();
+    void sp_data();
+    void sp();
+    void keysFollowThePickedPerson();
+    void startResetsTheCount();
+    void personTexts();
+    void colourNumber_data();
+    void colourNumber();
+    void gapColours();
+};
+
+void TestEx5Run::gapIndexOfSelector_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("exercise number left by tevu2") << 3 << 3;
+    QTest::newRow("first gap") << 0 << 0;
+    QTest::newRow("last gap") << 15 << 15;
+    QTest::newRow("past the last gap") << 16 << 0;
+    QTest::newRow("negative") << -1 << 0;
+    QTest::newRow("far out") << 32767 << 0;
+}
+
+void TestEx5Run::gapIndexOfSelector()
+{
+    QFETCH(int, selector);
+    QFETCH(int, gap);
+    QCOMPARE(gapIndex(selector), gap);
+}
+
+void TestEx5Run::dodo_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("closed");
+    QTest::addColumn<int>("next"); // -1: no open gap
+    QTest::newRow("the next one") << 0 << QList<int>{0} << 1;
+    QTest::newRow("skips closed gaps") << 2 << QList<int>{2, 3, 4, 7} << 5;
+    QTest::newRow("wraps from the last gap") << 15 << QList<int>{15} << 0;
+    QTest::newRow("wraps past closed gaps at the start") << 14 << QList<int>{14, 15, 0, 1} << 2;
+    QTest::newRow("the current gap is looked at last")
+        << 6 << QList<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15} << 6;
+    QTest::newRow("a full pass without an open gap")
+        << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << -1;
+    QTest::newRow("selector out of range counts as gap 0") << 200 << QList<int>{0} << 1;
+}
+
+void TestEx5Run::dodo()
+{
+    QFETCH(int, current);
+    QFETCH(QList<int>, closed);
+    QFETCH(int, next);
+    int asked = 0;
+    const auto found = ex5::dodo(current, [&](int gap) {
+        ++asked;
+        return closed.contains(gap);
+    });
+    QCOMPARE(found.value_or(-1), next);
+    QVERIFY(asked <= gapCount);
+}
+
+void TestEx5Run::sp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("two spaces") << "isz  nak"
+                                << "  "
+                                << "isz nak";
+    QTest::newRow("a long run") << "a     b  c"
+                                << "  "
+                                << "a b c";
+    QTest::newRow("spaces alone") << "    "
+                                  << "  "
+                                  << " ";
+    QTest::newRow("nothing to do") << "ják"
+                                   << "  "
+                                   << "ják";
+    QTest::newRow("one space would loop for ever") << "a b"
+                                                   << " "
+                                                   << "a b";
+    QTest::newRow("empty pattern") << "a"
+                                   << ""
+                                   << "a";
+}
+
+void TestEx5Run::sp()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, what);
+    QFETCH(QString, result);
+    QCOMPARE(ex5::sp(text, what), result);
+}
+
+// The checks follow the person picked at once, without a Start; a text that names no person
+// leaves the person and its keys alone.
+void TestEx5Run::keysFollowThePickedPerson()
+{
+    Tevu5Run run;
+    run.start();
+    QCOMPARE(run.storyperson(), 0);
+    QCOMPARE(run.gapkey(0), u"ják"_s);
+    QVERIFY(run.isRight(8, u"   "_s));
+
+    QVERIFY(run.pickPerson(u"mi"_s));
+    QCOMPARE(run.storyperson(), 1);
+    QVERIFY(run.isRight(0, u" juk "_s));
+    QVERIFY(!run.isRight(0, u"ják"_s));
+    QVERIFY(!run.isRight(8, QString()));
+
+    QVERIFY(!run.pickPerson(u"Ti"_s));
+    QVERIFY(!run.pickPerson(u"mi "_s));
+    QCOMPARE(run.storyperson(), 1);
+
+    QVERIFY(run.pickPerson(u"ti"_s));
+    QCOMPARE(run.gapkey(14), u"ed"_s);
+    QVERIFY(!run.isRight(14, u"Ed"_s));
+    // Start refills the starting texts and Miklósék's keys; the person stays.
+    run.start();
+    QCOMPARE(run.storyperson(), 2);
+    QCOMPARE(run.gapkey(15), u"sz"_s);
+    QCOMPARE(run.gapstart(12), u"eszik"_s);
+}
+
+void TestEx5Run::startResetsTheCount()
+{
+    Tevu5Run run;
+    run.start();
+    for (int i = 1; i < gapCount; ++i)
+        QVERIFY(!run.countRight());
+    QCOMPARE(run.gapsdone(), 15);
+    QVERIFY(run.countRight());
+    run.start();
+    QCOMPARE(run.gapsdone(), 0);
+}
+
+void TestEx5Run::personTexts()
+{
+    // Written as they stand: no ". " before "Miklós kér", "kétszéz", no line break.
+    QCOMPARE(personText(0, 16), u"Miklós kér"_s);
+    QCOMPARE(personText(0, 17), u"a számlát. Fizet, és majdnem kétszéz forint borravalót ad"_s);
+    QCOMPARE(personText(1, 8), u"minket. Leül"_s);
+    QCOMPARE(personText(2, 10), u"az étlapot. Te halászlét kér"_s);
+    QCOMPARE(personText(2, 0), u"(Ti) meghív"_s);
+    // The pieces that keep their text in every story, and no person beyond the three.
+    QCOMPARE(personText(1, 2), QString());
+    QCOMPARE(personText(3, 0), QString());
+    QCOMPARE(personText(-1, 0), QString());
+}
+
+void TestEx5Run::colourNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number"); // -1: not a colour
+    QTest::newRow("red") << "&H0000ff" << qint64(0x0000FF);
+    QTest::newRow("capital digits") << "&H10BBFF" << qint64(0x10BBFF);
+    QTest::newRow("lower-case prefix") << "&hbbc0ff" << qint64(0xBBC0FF);
+    QTest::newRow("empty, before the palette is stored") << "" << qint64(-1);
+    QTest::newRow("prefix alone") << "&H" << qint64(-1);
+    QTest::newRow("no prefix") << "bbc0ff" << qint64(-1);
+    QTest::newRow("not hexadecimal") << "&Hbbc0fg" << qint64(-1);
+    QTest::newRow("signed") << "&H-1" << qint64(-1);
+    QTest::newRow("too long") << "&H0123456789" << qint64(-1);
+}
+
+void TestEx5Run::colourNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+    const auto colour = common::colourNumber(text);
+    QCOMPARE(colour ? qint64(*colour) : qint64(-1), number);
+}
+
+void TestEx5Run::gapColours()
+{
+    common::setpalette();
+    QCOMPARE(common::alopen, u"&Hbbc0ff"_s);
+    QCOMPARE(common::tclosed, u"&H10BBFF"_s);
+    const struct
+    {
+        const char* kind;
+        quint32 open;
+        quint32 closed;
+    } kinds[] = {
+        {"h", 0xBBCCDD, 0x7799CC}, {"a", 0xCCEECC, 0x00AA00}, {"al", 0xBBC0FF, 0x0000FF}, {"t", 0xC0EEFF, 0x10BBFF}};
+    for (const auto& k : kinds) {
+        QCOMPARE(common::openColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.open));
+        QCOMPARE(common::closedColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.closed));
+    }
+    for (const char* unknown : {"AL", "H", "", "al ", "x"}) {
+        QVERIFY2(!common::openColour(QString::fromLatin1(unknown)), unknown);
+        QVERIFY2(!common::closedColour(QString::fromLatin1(unknown)), unknown);
+    }
+    // Only the open colours of "h" and "al" tell their kind.
+    QCOMPARE(common::openKindOf(0xBBCCDD), u"h"_s);
+    QCOMPARE(common::openKindOf(0xBBC0FF), u"al"_s);
+    QCOMPARE(common::openKindOf(0xCCEECC), QString());
+    QCOMPARE(common::openKindOf(0x0000FF), QString());
+}
+
+QTEST_APPLESS_MAIN(TestEx5Run)
+#include "tst_ex5run.moc"
