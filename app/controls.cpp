@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 QColor vbColor(quint32 bgr)
 {
@@ -55,7 +56,7 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
     const QString text = QString::fromUtf8(row.text ? row.text : "");
     switch (row.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new Caption(text, parent);
         label->setWordWrap(true);
         label->setAlignment(horizontalAlignment(row.flags) | Qt::AlignTop);
         label->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
@@ -71,10 +72,10 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         return button;
     }
     case Kind::TextBox: {
+        // The text goes in last (see buildControl), so that the box lays it out only once.
         auto* box = new TextBox(parent);
         box->setMultiLine(row.flags & MultiLine);
         box->setTextAlignment(horizontalAlignment(row.flags));
-        box->setText(text);
         box->setLocked(row.flags & Locked);
         box->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
         box->setVerticalScrollBarPolicy(row.flags & VScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -129,6 +130,8 @@ QWidget* buildControl(QWidget* client, const ControlRow& row)
     if (row.flags & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
     widget->setAccessibleName(accessibleText(row));
+    if (auto* box = qobject_cast<TextBox*>(widget); box && row.text)
+        box->setText(QString::fromUtf8(row.text));
     widget->setVisible(!(row.flags & Hidden));
     return widget;
 }
@@ -148,7 +151,10 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(2);
+    document()->setDocumentMargin(1);
+    // A long run without spaces (a paste, say) breaks anywhere rather than searching for a word
+    // boundary, which would make each layout of it cost the square of its length.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -270,4 +276,51 @@ void Panel3D::paintEvent(QPaintEvent* event)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+}
+
+Caption::Caption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+bool Caption::fits(const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    const QRect room = contentsRect();
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    QRect need = metrics.boundingRect(room, flags, text());
+    // A single line counts by its ink: the font's descent reserve may pass the edge.
+    if (need.height() <= metrics.height())
+        need.setHeight(metrics.tightBoundingRect(text()).height());
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+QFont Caption::fittedFont() const
+{
+    if (text() == m_fittedText && contentsRect().size() == m_fittedSize && font() == m_baseFont)
+        return m_fitted;
+    m_fittedText = text();
+    m_fittedSize = contentsRect().size();
+    m_baseFont = font();
+    m_fitted = font();
+    // A caption too big for its control is drawn a little narrower, and if need be a little
+    // smaller, in steps, rather than clipped.
+    for (int percent = 95; percent >= 75 && !fits(m_fitted); percent -= 5) {
+        QFont narrower = font();
+        narrower.setStretch(percent);
+        if (!fits(narrower) && font().pointSizeF() > 0)
+            narrower.setPointSizeF(font().pointSizeF() * percent / 100);
+        m_fitted = narrower;
+    }
+    return m_fitted;
+}
+
+void Caption::paintEvent(QPaintEvent* event)
+{
+    if (!pixmap().isNull() || textFormat() != Qt::PlainText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(fittedFont());
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }

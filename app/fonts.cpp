@@ -1,5 +1,9 @@
 #include "app/fonts.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
 namespace fonts {
 
 void installSubstitutions()
@@ -14,6 +18,15 @@ void installSubstitutions()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+void setUpLook()
+{
+    installSubstitutions();
+    // The classic style matches the grey, raised controls the windows were designed with, and it
+    // paints them straight away rather than keeping a picture of every button in a cache.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+}
+
 QFont font(const char* family, double points, bool bold, bool italic, const QFont& base)
 {
     QFont f = base;
@@ -23,6 +36,9 @@ QFont font(const char* family, double points, bool bold, bool italic, const QFon
         f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
+    // The windows were laid out for fonts hinted to whole pixels, whose glyphs run a little
+    // narrower than the unhinted outlines; hint them the same way so every caption fits.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

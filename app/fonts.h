@@ -8,6 +8,8 @@
 namespace fonts {
 
 void installSubstitutions();
+// The look of the whole program: fonts mapped, and the classic style its windows were drawn in.
+void setUpLook();
 QFont font(const char* family, double points, bool bold, bool italic, const QFont& base);
 
 } // namespace fonts

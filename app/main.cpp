@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vimbo"));
-    fonts::installSubstitutions();
+    fonts::setUpLook();
     registry::addProgramWindows();
     registry::show(QStringLiteral("alap"));
     return QApplication::exec();

@@ -65,10 +65,8 @@ QPixmap paintInformationSign();
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(cached(QStringLiteral("vimbo-badge-%1").arg(size), [size] { return badge(size); }));
-    return icon;
+    // One size, which the icon scales down where the window system wants a smaller one.
+    return QIcon(cached(QStringLiteral("vimbo-badge"), [] { return badge(64); }));
 }
 
 QPixmap exerciseFrame(int exercise, int frame)

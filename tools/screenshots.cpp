@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
-    fonts::installSubstitutions();
+    fonts::setUpLook();
     registry::addProgramWindows();
     Form* menu = registry::show(QStringLiteral("alap"));
     save(menu, folder, QStringLiteral("alap.png"));

@@ -16,7 +16,7 @@ void setUpProgram()
         return;
     done = true;
     QApplication::setQuitOnLastWindowClosed(false);
-    fonts::installSubstitutions();
+    fonts::setUpLook();
     registry::addProgramWindows();
 }
 
