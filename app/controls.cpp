@@ -21,6 +21,17 @@ QString controlName(const char* name, int index)
     return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
+void describe(QWidget* client, std::initializer_list<Description> descriptions)
+{
+    for (const Description& d : descriptions) {
+        if (auto* widget = client->findChild<QWidget*>(QString::fromLatin1(d.control))) {
+            widget->setAccessibleName(QString::fromUtf8(d.name));
+            if (d.description)
+                widget->setAccessibleDescription(QString::fromUtf8(d.description));
+        }
+    }
+}
+
 static Qt::Alignment horizontalAlignment(unsigned flags)
 {
     if (flags & AlignRight)

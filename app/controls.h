@@ -63,6 +63,15 @@ struct ControlRow
 
 QString controlName(const char* name, int index);
 
+// What a screen reader says of a control whose caption does not say it.
+struct Description
+{
+    const char* control;
+    const char* name;
+    const char* description = nullptr;
+};
+void describe(QWidget* client, std::initializer_list<Description> descriptions);
+
 // Builds the rows into `client`, in order (which is also their Tab order), and returns the widgets.
 QList<QWidget*> buildControls(QWidget* client, std::span<const ControlRow> rows);
 QWidget* buildControl(QWidget* client, const ControlRow& row);

@@ -117,6 +117,9 @@ void Tevu1::setRandomSource(common::RandomSource source)
 Tevu1::Tevu1() : ExerciseWindow(frame), m_run(nextRandomSource() ? nextRandomSource() : common::clockRandom())
 {
     buildControls(client(), rows);
+    describe(client(), {{"Text1", "word", "The word on show; edit it where its stem changes"},
+                        {"Text2", "suffix", "Type the ending of the word, then press Enter"},
+                        {"Text5", "answered words", "The forms answered right in this run"}});
     box("Text1")->setKeyTable(common::hungariankey);
     box("Text2")->setKeyTable(common::suffixkey);
     setDefaultButton(button("Command2"));

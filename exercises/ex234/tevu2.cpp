@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 namespace {
@@ -169,6 +170,12 @@ const char* const answerBoxes[] = {"Text1", "Text2", "Text3", "Text5"};
 Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
 {
     buildControls(client(), rows);
+    describe(client(), {{"Text1", "answer box", "Type your answer sentence, then press Enter"},
+                        {"Text2", "verb", "Put the verb into the right form, then press Enter"},
+                        {"Text3", "question, first part"},
+                        {"Text5", "question, last part"},
+                        {"Text4", "answered items", "The answers given right in this run"},
+                        {"Plus", "Plus", "Practise with the extended variant of the exercise"}});
     new tevu2pictures::BackgroundPainter(client(), vbColor(background));
 
     m_start = control<QPushButton>(QStringLiteral("Command1"));
@@ -297,6 +304,11 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
     put(label("Label3"), display.label3);
     put(label("Label6"), display.label6);
     put(label("Label7"), display.label7);
+    // A screen reader gives the item on show along with the answer box.
+    const QString question = QStringList{label("Label7")->text(), label("Label3")->text(), label("Label6")->text()}
+                                 .filter(QRegularExpression(QStringLiteral("\\S")))
+                                 .join(u' ');
+    box("Text1")->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
     // szemely: the person of the exercise-3 item on show.
     if (display.picture >= 1 && display.picture <= 5) {
         szemcsere();

@@ -167,6 +167,7 @@ Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
 {
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
     buildControls(client(), rows);
+    describe(client(), {{"Command9", "Back to the first open gap"}});
 
     m_start = control<QPushButton>(QStringLiteral("Command1"));
     m_wrap = control<QPushButton>(QStringLiteral("Command9"));
@@ -180,6 +181,7 @@ Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
         TextBox* box = control<TextBox>("Text2", i);
         m_gaps[size_t(i)] = box;
         box->setProperty("tag", QString::number(i));
+        box->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(ex6::gapCount));
         // Text is typed or pasted into a gap, never dragged between the boxes.
         box->setAcceptDrops(false);
         box->viewport()->setAcceptDrops(false);
