@@ -141,8 +141,11 @@ QWidget* buildControl(QWidget* client, const ControlRow& row)
     if (row.flags & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
     widget->setAccessibleName(accessibleText(row));
-    if (auto* box = qobject_cast<TextBox*>(widget); box && row.text)
-        box->setText(QString::fromUtf8(row.text));
+    if (auto* box = qobject_cast<TextBox*>(widget)) {
+        if (row.text)
+            box->setText(QString::fromUtf8(row.text));
+        box->setFitToWidth(!(row.flags & Border));
+    }
     widget->setVisible(!(row.flags & Hidden));
     return widget;
 }
@@ -174,6 +177,39 @@ void TextBox::setText(const QString& text)
     if (text == toPlainText())
         return;
     setPlainText(text);
+    fitText();
+}
+
+void TextBox::setFitToWidth(bool fit)
+{
+    m_fitToWidth = fit;
+    m_designFont = font();
+    fitText();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::fitText()
+{
+    if (!m_fitToWidth)
+        return;
+    const int room = viewport()->width() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
+    const QStringList lines = toPlainText().split(u'\n');
+    QFont fitted = m_designFont;
+    for (int percent = 100; percent >= 75; percent -= 5) {
+        fitted.setStretch(percent == 100 ? QFont::AnyStretch : percent);
+        const QFontMetrics metrics(fitted);
+        const bool fits = std::all_of(lines.cbegin(), lines.cend(),
+                                      [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; });
+        if (fits)
+            break;
+    }
+    if (fitted != font())
+        setFont(fitted);
 }
 
 void TextBox::setLocked(bool locked)

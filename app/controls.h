@@ -98,6 +98,8 @@ public:
     void setMultiLine(bool multiLine);
     void setTextAlignment(Qt::Alignment alignment);
     Qt::Alignment textAlignment() const;
+    // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
+    void setFitToWidth(bool fit);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
     KeyTable keyTable() const { return m_keyTable; }
     void moveCaretToEnd();
@@ -112,9 +114,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitText();
+
     KeyTable m_keyTable = nullptr;
+    bool m_fitToWidth = false;
+    QFont m_designFont;
     bool m_locked = false;
     bool m_multiLine = true;
 };
