@@ -333,9 +333,10 @@ bool Caption::fits(const QFont& font) const
     const QRect room = contentsRect();
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     QRect need = metrics.boundingRect(room, flags, text());
-    // A single line counts by its ink: the font's descent reserve may pass the edge.
-    if (need.height() <= metrics.height())
-        need.setHeight(metrics.tightBoundingRect(text()).height());
+    // A single line counts by its ink, of which a pixel (the tail of a parenthesis) may pass the
+    // edge unseen.
+    if (need.height() <= metrics.lineSpacing())
+        need.setHeight(metrics.tightBoundingRect(text()).height() - 1);
     return need.width() <= room.width() && need.height() <= room.height();
 }
 

@@ -23,6 +23,13 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
     fonts::setUpLook();
     registry::addProgramWindows();
+    // No message box may hold the tool up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(50);
     Form* menu = registry::show(QStringLiteral("alap"));
     save(menu, folder, QStringLiteral("alap.png"));
     save(registry::show(QStringLiteral("sobre")), folder, QStringLiteral("sobre.png"));
@@ -33,9 +40,9 @@ int main(int argc, char* argv[])
         short selector;
         const char* file;
     };
-    for (const Shot& shot : {Shot{"tevu1", 0, "tevu1.png"}, Shot{"tevu2", 2, "tevu2-ex2.png"},
-                             Shot{"tevu2", 3, "tevu2-ex3.png"}, Shot{"tevu2", 4, "tevu2-ex4.png"},
-                             Shot{"tevu5", 0, "tevu5.png"}, Shot{"tevu6", 0, "tevu6.png"}}) {
+    for (const Shot& shot :
+         {Shot{"tevu1", 0, "tevu1.png"}, Shot{"tevu2", 2, "tevu2-ex2.png"}, Shot{"tevu2", 3, "tevu2-ex3.png"},
+          Shot{"tevu2", 4, "tevu2-ex4.png"}, Shot{"tevu5", 0, "tevu5.png"}, Shot{"tevu6", 0, "tevu6.png"}}) {
         common::selector = shot.selector;
         Form* form = registry::show(QString::fromLatin1(shot.window));
         if (auto* start = form->control<QPushButton>(QStringLiteral("Command1")))

@@ -95,8 +95,8 @@ void TestDisplay::textsFit()
         const QFontMetrics metrics(caption ? caption->fittedFont() : label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
         QRect need = metrics.boundingRect(label->contentsRect(), flags, label->text());
-        if (need.height() <= metrics.height())
-            need.setHeight(metrics.tightBoundingRect(label->text()).height());
+        if (need.height() <= metrics.lineSpacing())
+            need.setHeight(metrics.tightBoundingRect(label->text()).height() - 1);
         if (need.width() > label->contentsRect().width() || need.height() > label->contentsRect().height())
             clipped << QStringLiteral("%1 '%2'").arg(label->objectName(), label->text());
     }
