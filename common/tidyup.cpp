@@ -47,7 +47,7 @@ TidyResult capitalcheck(const QString& text)
     if (s.isEmpty())
         return {text, false};
     // A letter outside the basic plane is two code units; upper-case it whole.
-    const qsizetype firstLength = s.at(0).isHighSurrogate() && s.size() > 1 ? 2 : 1;
+    const qsizetype firstLength = s.size() > 1 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate() ? 2 : 1;
     const QString first = s.left(firstLength);
     const QString upper = first.toUpper();
     return {upper + s.mid(firstLength), upper != first};

@@ -171,6 +171,8 @@ void TestCommon::capital_data()
     QTest::newRow("spaces stripped") << "  igen. "
                                      << "Igen." << true;
     QTest::newRow("emoji first") << QStringLiteral(u"😀 igen") << QStringLiteral(u"😀 igen") << false;
+    QTest::newRow("lone high surrogate before ß")
+        << QString(QChar(0xD93F)) + QStringLiteral(u"ßx") << QString(QChar(0xD93F)) + QStringLiteral(u"ßx") << false;
 }
 
 void TestCommon::capital()
