@@ -5,10 +5,12 @@
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig
+PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
+           desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace
+FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test asan bench fuzz format package clean
+.PHONY: all deps build run test asan bench fuzz fuzz-build format package clean
 
 all: build
 
@@ -37,14 +39,51 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then \
+	    $(MAKE) --no-print-directory fuzz-build && \
+	    cd build-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS); \
+	else \
+	    echo "clang++ not found: the short fuzz run is skipped"; \
+	fi
 
 asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIMBO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The fuzzers need clang and a build of their own; each runs FUZZ_RUNS times, all at once, keeping
+# its corpus in build-fuzz/corpus/ for the next time.
+build-fuzz/build.ninja: | deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVIMBO_FUZZ=ON
+
+fuzz-build: deps build-fuzz/build.ninja
+	cmake --build build-fuzz -j $(JOBS) --target vimbo_fuzzers
+
+fuzz: fuzz-build
+	@cd build-fuzz && for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer; do \
+	    mkdir -p corpus/$$f; \
+	    ( ./tests/fuzz/$$f -runs=$(FUZZ_RUNS) -max_len=256 -dict=$(CURDIR)/tests/fuzz/text.dict -artifact_prefix=$$f- \
+	        corpus/$$f >$$f.log 2>&1; echo $$? >$$f.rc ) & \
+	done; \
+	echo "Running each fuzzer $(FUZZ_RUNS) times (logs in build-fuzz/fuzz_*.log)..."; wait; \
+	status=0; for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer; do \
+	    printf '%-16s ' $$f; grep -E '^Done [0-9]+ runs' $$f.log || { echo "FAILED, see build-fuzz/$$f.log"; tail -20 $$f.log; }; \
+	    [ "$$(cat $$f.rc)" = 0 ] || status=1; \
+	done; exit $$status
+
+# The benchmarks of the pure routines, in an optimised build of their own.
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBO_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target bench_common vimbo-startup-probe bare-startup-probe
+	./build-bench/tests/bench/bench_common
+	tests/startup/run-startup-bench.sh build-bench
+
+package: build
+	cmake --build $(BUILD) --target package
+	@ls -1 $(BUILD)/*.deb
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz build-bench

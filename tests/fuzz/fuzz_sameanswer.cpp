@@ -1,0 +1,25 @@
+// The comparison of an answer with its key: blind to the spaces around the answer and to how
+// its accented letters are encoded, and to nothing else.
+#include "common/tidyup.h"
+#include "fuzztext.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The first half of the input is the answer, the second the key.
+    const std::size_t half = size / 2;
+    for (const auto& [answer, key] : {std::pair{fuzz::fromUtf8(data, half), fuzz::fromUtf8(data + half, size - half)},
+                                      std::pair{fuzz::wellFormed(fuzz::fromUtf16(data, half & ~std::size_t(1))),
+                                                fuzz::wellFormed(fuzz::fromUtf16(data + half, size - half))}}) {
+        const bool same = common::sameAnswer(answer, key);
+        fuzz::check(same == common::sameAnswer(key, answer), "the comparison is symmetric", answer, key);
+        fuzz::check(common::sameAnswer(answer, answer), "an answer equals itself", answer);
+        fuzz::check(common::sameAnswer(QStringLiteral("  ") + answer + u' ', answer),
+                    "spaces around the answer do not count", answer);
+        fuzz::check(common::sameAnswer(answer.normalized(QString::NormalizationForm_D), answer),
+                    "a decomposed answer equals the composed one", answer);
+        fuzz::check(!common::sameAnswer(answer + u'Q', answer), "a letter more makes a different answer", answer);
+        if (common::stripSpaces(answer) == common::stripSpaces(key))
+            fuzz::check(same, "the same words are the same answer", answer, key);
+    }
+    return 0;
+}

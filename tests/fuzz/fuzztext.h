@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+// Helpers shared by the fuzz targets: the input read as text, and a check that aborts with the
+// inputs shown, so that libFuzzer records the failing case.
+namespace fuzz {
+
+// The bytes as UTF-8 (invalid sequences become U+FFFD, as in text that reaches a box).
+inline QString fromUtf8(const std::uint8_t* data, std::size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The bytes as raw UTF-16 code units, lone surrogates included; an odd last byte is dropped.
+inline QString fromUtf16(const std::uint8_t* data, std::size_t size)
+{
+    std::u16string units(size / 2, u'\0');
+    std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    return QString::fromStdU16String(units);
+}
+
+// The same units with every unpaired surrogate replaced by U+FFFD: the text a key event, a paste
+// or a program-set string can carry.
+inline QString wellFormed(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out.at(i).isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (out.at(i).isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+// The code units of a text, as "U+0020 U+D800 ...", so that a lone surrogate shows as it is.
+inline std::string units(const QString& text)
+{
+    std::string out;
+    char unit[8];
+    for (const QChar c : text) {
+        std::snprintf(unit, sizeof unit, "U+%04X ", unsigned(c.unicode()));
+        out += unit;
+    }
+    return out;
+}
+
+[[noreturn]] inline void fail(const char* what, const QString& input, const QString& output)
+{
+    std::fprintf(stderr, "broken: %s\n  input  %s\n  output %s\n", what, units(input).c_str(), units(output).c_str());
+    std::abort();
+}
+
+inline void check(bool ok, const char* what, const QString& input, const QString& output = {})
+{
+    if (!ok)
+        fail(what, input, output);
+}
+
+inline void check(bool ok, const char* what, QChar input, QChar output)
+{
+    if (!ok)
+        fail(what, QString(input), QString(output));
+}
+
+} // namespace fuzz
