@@ -198,15 +198,19 @@ void TextBox::fitText()
     if (!m_fitToWidth)
         return;
     const int room = viewport()->width() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
-    const QStringList lines = toPlainText().split(u'\n');
+    const QFontMetrics metrics(m_designFont);
+    int widest = 0;
+    for (const QString& line : toPlainText().split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
     QFont fitted = m_designFont;
-    for (int percent = 100; percent >= 75; percent -= 5) {
-        fitted.setStretch(percent == 100 ? QFont::AnyStretch : percent);
-        const QFontMetrics metrics(fitted);
-        const bool fits = std::all_of(lines.cbegin(), lines.cend(),
-                                      [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; });
-        if (fits)
-            break;
+    if (widest > room && widest > 0) {
+        // The letters move closer together (never by more than a pixel and a half), which keeps
+        // the font itself and so costs no new glyphs.
+        int letters = 0;
+        for (const QString& line : toPlainText().split(u'\n'))
+            letters = qMax(letters, int(line.size()));
+        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax(1, letters - 1) + 0.05);
+        fitted.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
     }
     if (fitted != font())
         setFont(fitted);
