@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "app/form.h"
+#include "common/feedback.h"
 #include "common/values.h"
 
 #include <QCoreApplication>
@@ -67,11 +68,21 @@ void unload(Form* form)
             break;
         }
     }
-    // The window may be in the middle of one of its own handlers: it goes at once from the
-    // screen and from the names, and is deleted when control returns to the event loop.
+    // The window may be in the middle of one of its own handlers, or under a message box that one
+    // of them shows: it goes at once from the screen and from the names, takes no more clicks
+    // (a click already on its way, from an access key, finds it disabled), and is deleted once
+    // control is back in the event loop with no box open.
     form->hide();
+    form->setEnabled(false);
     form->setObjectName(QString());
-    form->deleteLater();
+    // A click already on its way (an access key clicks its button a moment later) or a tick of a
+    // timer reaches no handler of the unloaded window.
+    for (QObject* child : form->findChildren<QObject*>())
+        child->blockSignals(true);
+    common::whenNoMessage([form = QPointer<Form>(form)] {
+        if (form)
+            form->deleteLater();
+    });
     // The program ends when its last window has gone, whichever way it went.
     if (r.loaded.isEmpty())
         QCoreApplication::quit();
@@ -88,6 +99,8 @@ void open(Form* current, const QString& target, std::optional<short> selector)
         common::selector = *selector;
     if (find(target) == current)
         return; // a window does not open itself anew
+    if (current && find(current->objectName()) != current)
+        return; // a window already unloaded opens nothing
     show(target);
     unload(current);
 }

@@ -11,13 +11,35 @@ std::function<void()>& beepListener()
     static std::function<void()> listener;
     return listener;
 }
+
+int messageDepth = 0;
+
+QList<std::function<void()>>& waitingTasks()
+{
+    static QList<std::function<void()>> tasks;
+    return tasks;
+}
 } // namespace
+
+void whenNoMessage(std::function<void()> task)
+{
+    if (messageDepth == 0)
+        task();
+    else
+        waitingTasks().append(std::move(task));
+}
 
 void message(QMessageBox::Icon icon, const QString& text, const QString& title)
 {
     QMessageBox box(icon, title.isNull() ? apptitle : title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("message"));
+    ++messageDepth;
     box.exec();
+    if (--messageDepth == 0) {
+        const QList<std::function<void()>> tasks = std::exchange(waitingTasks(), {});
+        for (const auto& task : tasks)
+            task();
+    }
 }
 
 void beep()

@@ -16,6 +16,11 @@ void message(QMessageBox::Icon icon, const QString& text, const QString& title =
 // The system beep.
 void beep();
 
+// A message box runs its own event loop, in which a window may be unloaded under the handler
+// that showed the box. Such work waits until the last box has closed: the task runs at once when
+// no box is open, else when the outermost one returns.
+void whenNoMessage(std::function<void()> task);
+
 // Lets a test hear the beeps; the listener is called after each one.
 void setBeepListener(std::function<void()> listener);
 

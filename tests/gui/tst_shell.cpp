@@ -40,6 +40,7 @@ private slots:
     void aboutBox();
     void aboutWhileOpenOnlyRaises();
     void lettersOnlyForTypedText();
+    void clicksOnTheirWayToAnUnloadedWindowDoNothing();
 
 private:
     ModalWatcher m_watch;
@@ -499,6 +500,24 @@ void TestShell::lettersOnlyForTypedText()
     QApplication::clipboard()->setText("'0[");
     word->paste();
     QCOMPARE(word->text(), QStringLiteral("'0["));
+}
+
+void TestShell::clicksOnTheirWayToAnUnloadedWindowDoNothing()
+{
+    // Alt+5 and then Alt+1 in exercise 6: an access key clicks its button a moment later, so the
+    // second click arrives when exercise 6 has already given way to exercise 5.
+    startProgram();
+    registry::open(window("alap"), "tevu6");
+    settle();
+    control<QPushButton>("tevu6", "Command7")->animateClick();
+    control<QPushButton>("tevu6", "Command12")->animateClick();
+    control<QPushButton>("tevu6", "Command4")->animateClick(); // Help
+    QTRY_VERIFY(window("tevu5"));
+    QTest::qWait(200);
+    settle();
+    QVERIFY(!window("tevu1"));
+    QVERIFY(!window("tevu6"));
+    QVERIFY(m_watch.take().isEmpty());
 }
 
 QTEST_MAIN(TestShell)
