@@ -74,8 +74,9 @@ fuzz: fuzz-build
 # The benchmarks of the pure routines, in an optimised build of their own.
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBO_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target bench_common vimbo-startup-probe bare-startup-probe
+	cmake --build build-bench -j $(JOBS) --target bench_common bench_exercises vimbo-startup-probe bare-startup-probe
 	./build-bench/tests/bench/bench_common
+	./build-bench/tests/bench/bench_exercises
 	tests/startup/run-startup-bench.sh build-bench
 
 package: build
