@@ -31,6 +31,10 @@ void whenNoMessage(std::function<void()> task)
 
 void message(QMessageBox::Icon icon, const QString& text, const QString& title)
 {
+    // While a box is up the learner can click nothing else; a click that still arrives (an access
+    // key clicks its button a moment after the key) opens no second box over the first.
+    if (messageDepth > 0)
+        return;
     QMessageBox box(icon, title.isNull() ? apptitle : title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("message"));
     ++messageDepth;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <malloc.h>
 
 using namespace uitest;
 
@@ -160,7 +161,9 @@ void TestMonkey::randomUser()
     }
     settle();
     checkInvariants();
-    qInfo("seed %u: %d events in %lld ms", seed, events, qint64(clock.elapsed()));
+    qInfo("seed %u: %d events in %lld ms; %lld widgets, %lld objects under qApp, heap %lld kB", seed, events,
+          qint64(clock.elapsed()), qint64(QApplication::allWidgets().size()),
+          qint64(qApp->findChildren<QObject*>().size()), qint64(mallinfo2().uordblks / 1024));
 
     // The run the user left, and then each exercise afresh, completes by its solutions.
     m_event = -1;
@@ -472,6 +475,8 @@ std::optional<QString> TestMonkey::askSolution(QWidget* button)
 void TestMonkey::answer(TextBox* box, const QString& text)
 {
     focus(box);
+    if (QTest::currentTestFailed())
+        return;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     for (const QChar c : text) {

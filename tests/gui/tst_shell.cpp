@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "app/windows.h"
+#include "common/feedback.h"
 #include "common/values.h"
 #include "support/uitest.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace uitest;
 
@@ -41,6 +43,7 @@ private slots:
     void aboutWhileOpenOnlyRaises();
     void lettersOnlyForTypedText();
     void clicksOnTheirWayToAnUnloadedWindowDoNothing();
+    void noMessageBoxOpensOverAnother();
 
 private:
     ModalWatcher m_watch;
@@ -518,6 +521,18 @@ void TestShell::clicksOnTheirWayToAnUnloadedWindowDoNothing()
     QVERIFY(!window("tevu1"));
     QVERIFY(!window("tevu6"));
     QVERIFY(m_watch.take().isEmpty());
+}
+
+void TestShell::noMessageBoxOpensOverAnother()
+{
+    // A click that arrives while a box is up (from an access key pressed just before) would
+    // otherwise stack a second box on the first.
+    common::settexts();
+    QTimer::singleShot(0, [] { common::message(QMessageBox::Warning, QStringLiteral("second")); });
+    common::message(QMessageBox::Information, QStringLiteral("first"));
+    const QList<Feedback> heard = m_watch.take();
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard[0].text, QStringLiteral("first"));
 }
 
 QTEST_MAIN(TestShell)

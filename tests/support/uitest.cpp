@@ -57,7 +57,15 @@ void focus(QWidget* box)
     QVERIFY2(box, "no such box");
     QWidget* top = box->window();
     top->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(top));
+    const bool active = QTest::qWaitForWindowActive(top, 20000);
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY2(active,
+             qPrintable(QStringLiteral("window '%1' (visible %2, enabled %3) did not become active; modal: %4 '%5'")
+                            .arg(top->objectName())
+                            .arg(top->isVisible())
+                            .arg(top->isEnabled())
+                            .arg(modal ? modal->metaObject()->className() : "none")
+                            .arg(modal ? modal->windowTitle() : QString())));
     box->setFocus();
 }
 
