@@ -43,8 +43,8 @@ bool canTakeFocusBack(const QWidget* box)
     return !textBox || !textBox->isLocked();
 }
 
-ExerciseWindow::ExerciseWindow(const FrameSpec& spec)
-    : Form(QString::fromLatin1(spec.name), spec.size, spec.background), m_spec(spec)
+ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
+    : Form(QString::fromLatin1(frame.name), frame.size, frame.background), m_frame(frame)
 {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -57,23 +57,23 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& spec)
         mnuOntop_Click();
     });
 
-    auto* help = qobject_cast<QPushButton*>(buildControl(client(), spec.help));
-    auto* exit = qobject_cast<QPushButton*>(buildControl(client(), spec.exit));
-    buildControl(client(), spec.goToLabel);
+    auto* help = qobject_cast<QPushButton*>(buildControl(client(), frame.help));
+    auto* exit = qobject_cast<QPushButton*>(buildControl(client(), frame.exit));
+    buildControl(client(), frame.goToLabel);
     for (int i = 0; i < 6; ++i) {
         const QByteArray caption = "&" + QByteArray::number(i + 1);
-        const ControlRow row{.name = spec.goToNames[size_t(i)],
+        const ControlRow row{.name = frame.goToNames[size_t(i)],
                              .kind = Kind::Button,
                              .rect = twips(goToLefts[i], 0, 495, 495),
                              .text = caption.constData(),
                              .font = goToFont,
-                             .flags = spec.ownExercise == i + 1 ? unsigned(Disabled) : unsigned(NoFlags)};
+                             .flags = frame.ownExercise == i + 1 ? unsigned(Disabled) : unsigned(NoFlags)};
         auto* button = qobject_cast<QPushButton*>(buildControl(client(), row));
         button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { goTo(i + 1); });
     }
-    auto* keys = qobject_cast<QPushButton*>(buildControl(client(), spec.charButton));
-    auto* panel = qobject_cast<QLabel*>(buildControl(client(), spec.keyPanel));
+    auto* keys = qobject_cast<QPushButton*>(buildControl(client(), frame.charButton));
+    auto* panel = qobject_cast<QLabel*>(buildControl(client(), frame.keyPanel));
     panel->setAlignment(Qt::AlignCenter);
     panel->setWordWrap(false);
     panel->setAccessibleName(QStringLiteral("Hungarian letter keys"));
@@ -87,17 +87,17 @@ QPushButton* ExerciseWindow::goToButton(int exercise) const
 {
     if (exercise < 1 || exercise > 6)
         return nullptr;
-    return control<QPushButton>(QString::fromLatin1(m_spec.goToNames[size_t(exercise - 1)]));
+    return control<QPushButton>(QString::fromLatin1(m_frame.goToNames[size_t(exercise - 1)]));
 }
 
 void ExerciseWindow::loadFrame()
 {
     fixSize();
     centerform();
-    if (m_spec.topmostAtLoad)
+    if (m_frame.topmostAtLoad)
         mnuOntop_Click();
-    if (m_spec.titleSuffix && *m_spec.titleSuffix)
-        setWindowTitle(common::apptitle + QString::fromUtf8(m_spec.titleSuffix));
+    if (m_frame.titleSuffix && *m_frame.titleSuffix)
+        setWindowTitle(common::apptitle + QString::fromUtf8(m_frame.titleSuffix));
 }
 
 void ExerciseWindow::mnuOntop_Click()
@@ -113,7 +113,7 @@ void ExerciseWindow::mnuOntop_Click()
 
 void ExerciseWindow::goTo(int exercise)
 {
-    if (exercise == m_spec.ownExercise)
+    if (exercise == m_frame.ownExercise)
         return;
     if (switchesInside(exercise)) {
         switchExercise(exercise);
@@ -126,7 +126,7 @@ void ExerciseWindow::goTo(int exercise)
 
 void ExerciseWindow::exitWindow()
 {
-    if (m_spec.ownExercise == 1) {
+    if (m_frame.ownExercise == 1) {
         registry::endProgram();
         return;
     }
@@ -136,7 +136,7 @@ void ExerciseWindow::exitWindow()
 
 void ExerciseWindow::showHelp()
 {
-    const QString text = QString::fromUtf8(m_spec.helpFirstParagraph) + common::newline + common::newline +
+    const QString text = QString::fromUtf8(m_frame.helpFirstParagraph) + common::newline + common::newline +
                          QString::fromUtf8(helpSecondParagraph);
     common::message(QMessageBox::Information, text);
     returnFocus();
@@ -144,7 +144,7 @@ void ExerciseWindow::showHelp()
 
 void ExerciseWindow::toggleKeys()
 {
-    QWidget* panel = control(QString::fromLatin1(m_spec.keyPanel.name));
+    QWidget* panel = control(QString::fromLatin1(m_frame.keyPanel.name));
     panel->setVisible(panel->isHidden());
     returnFocus();
 }

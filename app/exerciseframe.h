@@ -32,7 +32,7 @@ class ExerciseWindow : public Form
     Q_OBJECT
 
 public:
-    explicit ExerciseWindow(const FrameSpec& spec);
+    explicit ExerciseWindow(const FrameSpec& frame);
 
     // Toggles always-on-top together with the check mark of On&Top.
     void mnuOntop_Click();
@@ -49,7 +49,7 @@ protected:
     virtual void switchExercise(int /*exercise*/) {}
 
     void returnFocus();
-    const FrameSpec& frameSpec() const { return m_spec; }
+    const FrameSpec& frameSpec() const { return m_frame; }
 
 private:
     void goTo(int exercise);
@@ -57,7 +57,7 @@ private:
     void toggleKeys();
     void exitWindow();
 
-    const FrameSpec& m_spec;
+    const FrameSpec& m_frame;
     QAction* m_ontop = nullptr;
 };
 
