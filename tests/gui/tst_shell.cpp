@@ -51,12 +51,7 @@ private:
 
 void TestShell::cleanup()
 {
-    settle();
-    QVERIFY2(!m_watch.boxOpen(), "a message box was left open");
-    const QList<Feedback> left = m_watch.take();
-    QVERIFY2(left.isEmpty(), qPrintable(left.isEmpty() ? QString() : left.first().describe()));
-    m_watch.disarm();
-    unloadAll();
+    finishQuietly(m_watch);
 }
 
 void TestShell::startUp()

@@ -32,6 +32,17 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void finishQuietly(ModalWatcher& watch)
+{
+    settle();
+    const bool boxOpen = watch.boxOpen();
+    const QList<Feedback> left = watch.take();
+    watch.disarm();
+    unloadAll();
+    QVERIFY2(!boxOpen, "a message box was left open");
+    QVERIFY2(left.isEmpty(), qPrintable(left.isEmpty() ? QString() : left.first().describe()));
+}
+
 void unloadAll()
 {
     for (const char* name : {"sobre", "tevu1", "tevu2", "tevu5", "tevu6", "alap", "hatter"})

@@ -37,5 +37,8 @@ void pressEnter(QWidget* box);
 QString text(const QWidget* box);
 // Lets deferred deletions and timers run.
 void settle();
+// The end of a window test: no message box is left open and nothing the program showed or
+// sounded went unchecked; then the watcher stops and every window is unloaded.
+void finishQuietly(ModalWatcher& watch);
 
 } // namespace uitest
