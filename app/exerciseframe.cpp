@@ -130,8 +130,7 @@ void ExerciseWindow::exitWindow()
         registry::endProgram();
         return;
     }
-    registry::show(QStringLiteral("alap"));
-    registry::unload(this);
+    registry::open(this, QStringLiteral("alap"));
 }
 
 void ExerciseWindow::showHelp()

@@ -95,6 +95,11 @@ void unload(const QString& name)
 
 void open(Form* current, const QString& target, std::optional<short> selector)
 {
+    // While a message box is up the learner can click nothing; a click that still arrives (an
+    // access key clicks its button a moment after the key) leaves the window where it is, for
+    // the handler that showed the box is still at work on it.
+    if (common::messageOpen())
+        return;
     if (selector)
         common::selector = *selector;
     if (find(target) == current)
@@ -107,6 +112,8 @@ void open(Form* current, const QString& target, std::optional<short> selector)
 
 void endProgram()
 {
+    if (common::messageOpen())
+        return;
     const auto windows = instance().loaded;
     for (const auto& form : windows)
         unload(form.data());

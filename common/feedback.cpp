@@ -21,6 +21,11 @@ QList<std::function<void()>>& waitingTasks()
 }
 } // namespace
 
+bool messageOpen()
+{
+    return messageDepth > 0;
+}
+
 void whenNoMessage(std::function<void()> task)
 {
     if (messageDepth == 0)

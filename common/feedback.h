@@ -20,6 +20,8 @@ void beep();
 // that showed the box. Such work waits until the last box has closed: the task runs at once when
 // no box is open, else when the outermost one returns.
 void whenNoMessage(std::function<void()> task);
+// Whether a message box is up.
+bool messageOpen();
 
 // Lets a test hear the beeps; the listener is called after each one.
 void setBeepListener(std::function<void()> listener);

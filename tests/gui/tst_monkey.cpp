@@ -167,6 +167,9 @@ void TestMonkey::randomUser()
 
     // The run the user left, and then each exercise afresh, completes by its solutions.
     m_event = -1;
+    // A click an access key set on its way lands first (a moment after the key).
+    QTest::qWait(150);
+    settle();
     QString left;
     for (const char* name : exerciseWindows) {
         if (window(QString::fromLatin1(name)))
@@ -491,6 +494,8 @@ void TestMonkey::answer(TextBox* box, const QString& text)
 
 bool TestMonkey::completeRun(const QString& name)
 {
+    if (!window(name))
+        return false;
     // A list the user left popped up takes the next click for itself.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
