@@ -44,6 +44,7 @@ private slots:
     void lettersOnlyForTypedText();
     void clicksOnTheirWayToAnUnloadedWindowDoNothing();
     void noMessageBoxOpensOverAnother();
+    void noWindowOpensAnotherUnderAMessageBox();
 
 private:
     ModalWatcher m_watch;
@@ -528,6 +529,23 @@ void TestShell::noMessageBoxOpensOverAnother()
     const QList<Feedback> heard = m_watch.take();
     QCOMPARE(heard.size(), 1);
     QCOMPARE(heard[0].text, QStringLiteral("first"));
+}
+
+void TestShell::noWindowOpensAnotherUnderAMessageBox()
+{
+    // A go-to click that lands while a box of exercise 5 is up (Alt+3 just before Solution, say)
+    // must not take the window away from the handler that showed the box.
+    startProgram();
+    registry::open(window("alap"), "tevu5");
+    settle();
+    common::selector = 7;
+    QTimer::singleShot(0, [] { registry::open(window("tevu5"), "tevu2", short(3)); });
+    common::message(QMessageBox::Information, QStringLiteral("box"));
+    settle();
+    QCOMPARE(m_watch.take().size(), 1);
+    QVERIFY(window("tevu5"));
+    QVERIFY(!window("tevu2"));
+    QCOMPARE(int(common::selector), 7);
 }
 
 QTEST_MAIN(TestShell)
