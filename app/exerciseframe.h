@@ -25,6 +25,12 @@ struct FrameSpec
     const char* helpFirstParagraph;
 };
 
+// The top-row and Char buttons of a frame, in the frame's button font.
+constexpr ControlRow frameButton(const char* name, QRect rect, const char* text)
+{
+    return {.name = name, .kind = Kind::Button, .rect = rect, .text = text, .font = {"MS Sans Serif", 9.75, true}};
+}
+
 // The frame that the four exercise windows share: centring, title, the On&Top menu, the go-to
 // buttons, Exit, Help and the Char key panel.
 class ExerciseWindow : public Form
