@@ -1,13 +1,17 @@
 #include "app/controls.h"
 
 #include "app/fonts.h"
+#include "common/feedback.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 QColor vbColor(quint32 bgr)
@@ -166,9 +170,8 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
-    // A long run without spaces (a paste, say) breaks anywhere rather than searching for a word
-    // boundary, which would make each layout of it cost the square of its length.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(this, &QTextEdit::textChanged, this, [this] { wrapFor(toPlainText()); });
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -176,6 +179,7 @@ void TextBox::setText(const QString& text)
 {
     if (text == toPlainText())
         return;
+    wrapFor(text);
     setPlainText(text);
     fitText();
 }
@@ -262,6 +266,13 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
+    const bool inserts = !m_locked && !typed.isEmpty() && typed.at(0).isPrint() &&
+                         !(event->modifiers() & Qt::ControlModifier);
+    if (inserts && room() < typed.size()) {
+        common::beep(); // the box is full
+        event->accept();
+        return;
+    }
     if (m_keyTable && !m_locked && typed.size() == 1 && typed.at(0).isPrint()) {
         const QChar replacement = m_keyTable(typed.at(0));
         if (replacement != typed.at(0)) {
@@ -273,6 +284,65 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         }
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// Wrapping at word boundaries looks along the whole of a word for its end at every line, which
+// costs the square of the length of a long word (a paste, say). No word of the program is half
+// as long as this.
+static bool hasLongWord(const QString& text)
+{
+    static const QRegularExpression longWord(QStringLiteral("\\S{64}"));
+    return text.contains(longWord);
+}
+
+void TextBox::wrapFor(const QString& text)
+{
+    const auto mode = hasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+qsizetype TextBox::room() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype used = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    return qMax<qsizetype>(0, capacity - used);
+}
+
+QString TextBox::fitted(const QString& text) const
+{
+    const qsizetype room = this->room();
+    if (text.size() <= room)
+        return text;
+    common::beep();
+    // A letter of two code units is kept whole or left out whole.
+    const bool splitsPair = room > 0 && text.at(room - 1).isHighSurrogate();
+    return text.left(splitsPair ? room - 1 : room);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || m_locked || !source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData plain;
+    plain.setText(fitted(source->text()));
+    if (hasLongWord(plain.text()))
+        wrapFor(plain.text());
+    QTextEdit::insertFromMimeData(&plain);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_locked || event->commitString().isEmpty()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent fit(event->preeditString(), event->attributes());
+    fit.setCommitString(fitted(event->commitString()), event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&fit);
+    event->setAccepted(fit.isAccepted());
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

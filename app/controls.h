@@ -78,7 +78,8 @@ QWidget* buildControl(QWidget* client, const ControlRow& row);
 
 // The text box of every window. Typed characters pass through the box's key table, if it has
 // one; pasted text and text the program sets do not. Enter is left to the window, which gives
-// it to its default button.
+// it to its default button. The learner can put at most `capacity` characters into a box: what
+// goes past it is left out, with a beep.
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -87,6 +88,10 @@ class TextBox : public QTextEdit
 
 public:
     using KeyTable = QChar (*)(QChar);
+
+    // Forty times the longest answer of the program, and little enough that laying out a full
+    // box, in the narrowest gap, costs a few milliseconds. Text the program sets is not cut.
+    static constexpr qsizetype capacity = 4096;
 
     explicit TextBox(QWidget* parent = nullptr);
 
@@ -115,9 +120,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void fitText();
+    // A box that holds a word too long for any line breaks it anywhere.
+    void wrapFor(const QString& text);
+    // How many more characters the learner may put in, the selection being replaced.
+    qsizetype room() const;
+    // What fits of `text`; a beep when that is not all of it.
+    QString fitted(const QString& text) const;
 
     KeyTable m_keyTable = nullptr;
     bool m_fitToWidth = false;

@@ -1,5 +1,7 @@
 #include "common/tidyup.h"
 
+#include <QRegularExpression>
+
 namespace common {
 
 QString stripSpaces(const QString& text)
@@ -15,14 +17,8 @@ QString stripSpaces(const QString& text)
 
 QString squeezespaces(const QString& text)
 {
-    QString squeezed;
-    squeezed.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u' ' && squeezed.endsWith(u' '))
-            continue;
-        squeezed.append(c);
-    }
-    return squeezed;
+    static const QRegularExpression runOfSpaces(QStringLiteral(" {2,}"));
+    return QString(text).replace(runOfSpaces, QStringLiteral(" "));
 }
 
 static bool isFinalMark(QChar c)
@@ -55,8 +51,17 @@ TidyResult capitalcheck(const QString& text)
 
 bool sameAnswer(const QString& answer, const QString& key)
 {
-    return stripSpaces(answer).normalized(QString::NormalizationForm_C) ==
-           stripSpaces(key).normalized(QString::NormalizationForm_C);
+    const QString a = stripSpaces(answer);
+    const QString b = stripSpaces(key);
+    if (a == b)
+        return true;
+    // Canonically equivalent texts share their decomposition, which is at most four times as long
+    // as either of them and at least half as long (in code units). So texts more than eight times
+    // as long as each other differ, and are not normalised: normalising a long run of combining
+    // marks costs the square of its length.
+    if (a.size() > 8 * b.size() || b.size() > 8 * a.size())
+        return false;
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace common

@@ -25,9 +25,21 @@ QString sp(QString text, const QString& what)
     // A single space (or nothing) would be replaced by itself for ever.
     if (what.isEmpty() || what == QLatin1String(" "))
         return text;
-    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what))
-        text.replace(at, what.size(), QLatin1Char(' '));
-    return text;
+    if (what == QLatin1String("  "))
+        return common::squeezespaces(text);
+    // One pass, in the order of the repeated search: the text done so far never holds `what`, so
+    // the first place where it occurs again ends at the character just added, or at the space
+    // that the last replacement left.
+    QString done;
+    done.reserve(text.size());
+    for (const QChar c : std::as_const(text)) {
+        done.append(c);
+        while (done.endsWith(what)) {
+            done.chop(what.size());
+            done.append(u' ');
+        }
+    }
+    return done;
 }
 
 void Tevu5Run::allista()
