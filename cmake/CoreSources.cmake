@@ -73,4 +73,8 @@ function(vimbo_layer_check check)
     target_compile_features(${check} PRIVATE cxx_std_20)
     target_link_libraries(${check} PRIVATE $<TARGET_FILE:Qt6::Core>)
     target_link_options(${check} PRIVATE -Wl,--no-undefined)
+    if(VIMBO_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # clang leaves the sanitizers' runtime out of a shared library unless it links the shared one.
+        target_link_options(${check} PRIVATE -shared-libsan)
+    endif()
 endfunction()
