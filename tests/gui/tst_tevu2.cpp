@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <memory>
 #include <random>
 
 using namespace uitest;

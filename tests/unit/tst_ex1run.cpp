@@ -5,7 +5,6 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 using namespace ex1;
 using testsupport::ScriptedRandom;
@@ -20,7 +19,7 @@ struct Word
     const char* word;
     const char* form;
 };
-const Word words[] = {
+const Word expectedBank[] = {
     {"hajó", "hajóval"},
     {"bicikli", "biciklivel"},
     {"burgonya", "burgonyával"},
@@ -57,7 +56,7 @@ const Word words[] = {
     {"öcséd", "öcséddel"},
     {"nővérünk", "nővérünkkel"},
 };
-static_assert(std::size(words) == wordCount);
+static_assert(std::size(expectedBank) == wordCount);
 
 common::RandomSource stuckAt(double r)
 {
@@ -124,7 +123,7 @@ void TestEx1Run::bank_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("form");
     for (int i = 1; i <= wordCount; ++i) {
-        const Word& entry = words[i - 1];
+        const Word& entry = expectedBank[i - 1];
         QTest::addRow("%d %s", i, entry.word) << i << QString::fromUtf8(entry.word) << QString::fromUtf8(entry.form);
     }
 }

@@ -4,8 +4,6 @@
 
 #include <QSet>
 #include <QTest>
-#include <memory>
-#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace ex234;
