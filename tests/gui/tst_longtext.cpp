@@ -1,43 +1,54 @@
 #include "app/registry.h"
 #include "exercises/ex1/bank.h"
+#include "exercises/ex1/tevu1.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace uitest;
 
-// A long paste into any answer box, and the Enter after it, take time in proportion to the
-// text: a box that laid its text out again for each line, or a tidy-up that searched from the
-// start for each change, would take the square.
+// A long paste into any answer box, and the Enter after it, must hand the window back at once.
+// Machines are noisy, so no test asserts a time; each asserts that the cost grows no faster than
+// the text: four times the text may cost well under sixteen times as much, which a box or a
+// tidy-up that took the square of the length could not manage.
 namespace {
 
 // The three kinds of long text a learner may paste.
-enum class Filler { NoSpaces, DoubleSpaces, ShortLines };
+enum Filler { NoSpaces, DoubleSpaces, ShortLines };
 
-QString longText(Filler filler, qsizetype size)
+QString longText(int filler, qsizetype size)
 {
-    const QString unit = filler == Filler::NoSpaces       ? u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s
-                         : filler == Filler::DoubleSpaces ? u"a  "_s
-                                                          : u"ab\n"_s;
+    const QString unit = filler == NoSpaces       ? u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s
+                         : filler == DoubleSpaces ? u"a  "_s
+                                                  : u"ab\n"_s;
     QString text = unit.repeated(size / unit.size() + 1);
     text.truncate(size);
     return text;
 }
 
-bool verbose()
-{
-    return qEnvironmentVariableIsSet("VIMBO_LONGTEXT_VERBOSE");
-}
+constexpr qsizetype smaller = 50'000;
+constexpr qsizetype larger = 200'000;
+constexpr qsizetype megabyte = 1'000'000;
+constexpr int repetitions = 3;
+// Four times the text; the square would give 16.
+constexpr double growthBound = 8;
 
-// What the window shows next is drawn before the clock stops.
+// The window has drawn what it shows next.
 void drawn(QWidget* box)
 {
     QCoreApplication::processEvents();
     box->window()->repaint();
+}
+
+bool verbose()
+{
+    return qEnvironmentVariableIsSet("VIMBO_LONGTEXT_VERBOSE");
 }
 
 } // namespace
@@ -49,34 +60,36 @@ class TestLongText : public QObject
 private slots:
     void initTestCase() { setUpProgram(); }
     void init() { m_watch.arm(); }
-    void cleanup() { finishQuietly(m_watch); }
+    void cleanup()
+    {
+        finishQuietly(m_watch);
+        Tevu1::setRandomSource({});
+    }
 
     void pasteAndEnter_data();
     void pasteAndEnter();
+    void typingIntoAFullBox();
+    void historyOfLongAnswers();
 
 private:
-    // Opens the window and starts a run; gives the box the paste goes into.
-    TextBox* openAt(const QString& window, const QString& box);
-    // Pastes the text into the emptied box with Ctrl+V and gives the time until it is drawn.
+    // Opens the window from the main menu and starts a run.
+    Form* openRun(const QString& window, int selector);
+    // Pastes the text into the emptied box with Ctrl+V; the time until it is drawn.
     qint64 paste(TextBox* box, const QString& text);
     // Enter in the box; the time until the window's answer (its boxes closed) is drawn.
     qint64 enter(TextBox* box);
+    // The window answered a wrong answer: the last thing heard is a message box.
+    void answeredWrong();
 
     ModalWatcher m_watch;
 };
 
-TextBox* TestLongText::openAt(const QString& window, const QString& box)
+Form* TestLongText::openRun(const QString& window, int selector)
 {
     startProgram();
-    if (window == "tevu1"_L1)
-        click(control<QPushButton>(u"alap"_s, u"AniButton1"_s));
-    else if (window.startsWith("tevu2"_L1))
-        registry::open(uitest::window(u"alap"_s), u"tevu2"_s, short(window.back().digitValue()));
-    else
-        registry::open(uitest::window(u"alap"_s), window);
+    registry::open(uitest::window(u"alap"_s), window, selector ? std::optional<short>(short(selector)) : std::nullopt);
     settle();
-    const QString name = window.startsWith("tevu2"_L1) ? u"tevu2"_s : window;
-    Form* form = uitest::window(name);
+    Form* form = uitest::window(window);
     if (!form)
         return nullptr;
     form->activateWindow();
@@ -84,7 +97,7 @@ TextBox* TestLongText::openAt(const QString& window, const QString& box)
         return nullptr;
     click(form->control<QPushButton>(u"Command1"_s));
     m_watch.take();
-    return form->control<TextBox>(box);
+    return form;
 }
 
 qint64 TestLongText::paste(TextBox* box, const QString& text)
@@ -109,49 +122,154 @@ qint64 TestLongText::enter(TextBox* box)
     return clock.nsecsElapsed();
 }
 
+void TestLongText::answeredWrong()
+{
+    const QList<Feedback> heard = m_watch.take();
+    QVERIFY2(!heard.isEmpty() && heard.last().type == Feedback::Box, "the window gave no answer");
+    QVERIFY(!m_watch.boxOpen());
+}
+
 void TestLongText::pasteAndEnter_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("selector");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("filler");
     const struct
     {
         const char* what;
         const char* window;
+        int selector;
         const char* box;
     } boxes[] = {
-        {"ex1 word box", "tevu1", "Text1"},
-        {"ex1 suffix box", "tevu1", "Text2"},
-        {"ex2 sentence box", "tevu22", "Text1"},
-        {"ex3 verb box", "tevu23", "Text2"},
-        {"ex5 single-line gap", "tevu5", "Text1(0)"},
-        {"ex5 multi-line gap", "tevu5", "Text1(1)"},
-        {"ex6 gap", "tevu6", "Text2(0)"},
+        {"ex1 word box", "tevu1", 0, "Text1"},
+        {"ex1 suffix box", "tevu1", 0, "Text2"},
+        {"ex2 sentence box", "tevu2", 2, "Text1"},
+        {"ex3 verb box", "tevu2", 3, "Text2"},
+        {"ex5 single-line gap", "tevu5", 0, "Text1(0)"},
+        {"ex5 multi-line gap", "tevu5", 0, "Text1(1)"},
+        {"ex6 gap", "tevu6", 0, "Text2(0)"},
     };
-    const char* fillers[] = {"no spaces", "double spaces", "short lines"};
+    const char* const fillers[] = {"no spaces", "double spaces", "short lines"};
     for (const auto& row : boxes)
-        for (int filler = 0; filler < 3; ++filler)
+        for (int filler : {NoSpaces, DoubleSpaces, ShortLines})
             QTest::addRow("%s, %s", row.what, fillers[filler])
-                << QString::fromLatin1(row.window) << QString::fromLatin1(row.box) << filler;
+                << QString::fromLatin1(row.window) << row.selector << QString::fromLatin1(row.box) << filler;
 }
 
+// Each box, each kind of text: a paste of four times the text and the Enter after it cost less
+// than eight times as much (best of three); a megabyte is cut to what the box takes, with a
+// beep; the window answers the Enter as usual, and the learner can empty the box and go on.
 void TestLongText::pasteAndEnter()
 {
     QFETCH(QString, window);
+    QFETCH(int, selector);
     QFETCH(QString, box);
     QFETCH(int, filler);
-    TextBox* target = openAt(window, box);
+    Form* form = openRun(window, selector);
+    QVERIFY(form);
+    auto* target = form->control<TextBox>(box);
     QVERIFY(target);
-    const QList<qsizetype> sizes = {12'500, 25'000, 50'000, 100'000, 200'000};
-    for (qsizetype size : sizes) {
-        const QString text = longText(Filler(filler), size);
-        const qint64 pasted = paste(target, text);
-        const qint64 entered = enter(target);
-        const QList<Feedback> heard = m_watch.take();
-        if (verbose())
-            qInfo("%7lld chars: paste %8.2f ms, Enter %8.2f ms, %d heard", qlonglong(size), pasted / 1e6,
-                  entered / 1e6, int(heard.size()));
+
+    qint64 pasted[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    qint64 entered[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    for (int round = 0; round < repetitions; ++round) {
+        for (int i : {0, 1}) {
+            const QString text = longText(filler, i == 0 ? smaller : larger);
+            pasted[i] = std::min(pasted[i], paste(target, text));
+            entered[i] = std::min(entered[i], enter(target));
+            answeredWrong();
+        }
     }
+    if (verbose())
+        qInfo("paste %.2f / %.2f ms, Enter %.2f / %.2f ms", pasted[0] / 1e6, pasted[1] / 1e6, entered[0] / 1e6,
+              entered[1] / 1e6);
+    QVERIFY2(pasted[1] < growthBound * pasted[0],
+             qPrintable(u"paste: %1 ms for 200 KB, %2 ms for 50 KB"_s.arg(pasted[1] / 1e6).arg(pasted[0] / 1e6)));
+    QVERIFY2(entered[1] < growthBound * entered[0],
+             qPrintable(u"Enter: %1 ms after 200 KB, %2 ms after 50 KB"_s.arg(entered[1] / 1e6).arg(entered[0] / 1e6)));
+
+    const QString text = longText(filler, megabyte);
+    paste(target, text);
+    QCOMPARE(target->document()->characterCount() - 1, TextBox::capacity);
+    QVERIFY(text.startsWith(target->text().left(100)));
+    const QList<Feedback> heard = m_watch.take();
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard.first().type, Feedback::Beep);
+    enter(target);
+    answeredWrong();
+
+    focus(target);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    type(target, u"x"_s);
+    QCOMPARE(target->text(), u"x"_s);
+}
+
+// A full box takes no more typed letters and beeps at each; once a letter is taken away, the box
+// takes one again. A selection is replaced as usual, even in a full box.
+void TestLongText::typingIntoAFullBox()
+{
+    Form* form = openRun(u"tevu5"_s, 0);
+    QVERIFY(form);
+    auto* gap = form->control<TextBox>(u"Text1(1)"_s);
+    paste(gap, u"a"_s.repeated(TextBox::capacity - 1) + u"😀"_s);
+    // A letter of two code units that no longer fits is left out whole.
+    QCOMPARE(gap->text(), u"a"_s.repeated(TextBox::capacity - 1));
+    QCOMPARE(m_watch.take().size(), 1);
+    gap->moveCaretToEnd();
+    type(gap, u"b"_s);
+    QCOMPARE(gap->text().size(), TextBox::capacity);
+    QVERIFY(m_watch.take().isEmpty());
+    type(gap, u"cd"_s);
+    QCOMPARE(gap->text(), u"a"_s.repeated(TextBox::capacity - 1) + u"b"_s);
+    QCOMPARE(m_watch.take().size(), 2);
+    QTest::keyClick(gap, Qt::Key_Backspace);
+    type(gap, u"0"_s); // through the key table
+    QVERIFY(gap->text().endsWith(u"aö"_s));
+    QTest::keyClick(gap, Qt::Key_Left, Qt::ShiftModifier);
+    type(gap, u"e"_s);
+    QVERIFY(gap->text().endsWith(u"ae"_s));
+    QCOMPARE(gap->text().size(), TextBox::capacity);
+    QVERIFY(m_watch.take().isEmpty());
+}
+
+// Exercise 1's history keeps the word box as the learner left it: a whole run of answers padded
+// to the brim with spaces makes a long history, and each Enter costs in proportion to it.
+void TestLongText::historyOfLongAnswers()
+{
+    QList<double> order;
+    for (int i = 1; i <= ex1::wordCount; ++i)
+        order.append((i - 0.5) / ex1::wordCount);
+    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
+    Form* form = openRun(u"tevu1"_s, 0);
+    QVERIFY(form);
+    auto* word = form->control<TextBox>(u"Text1"_s);
+    auto* suffix = form->control<TextBox>(u"Text2"_s);
+    auto* history = form->control<TextBox>(u"Text5"_s);
+    QList<qint64> times;
+    for (int i = 1; i <= ex1::wordCount; ++i) {
+        const QString base = ex1::bankWord(i);
+        QCOMPARE(word->text(), base);
+        suffix->setText(ex1::bankAnswer(i).mid(base.size()));
+        word->setText(ex1::bankAnswer(i).left(base.size()));
+        word->setFocus();
+        word->moveCaretToEnd();
+        QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
+        QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(word->text().size(), TextBox::capacity);
+        m_watch.take();
+        times.append(enter(suffix));
+    }
+    QCOMPARE(m_watch.take().size(), 1); // the congratulation
+    QVERIFY(history->text().size() > ex1::wordCount * TextBox::capacity);
+    QVERIFY(history->text().endsWith(ex1::bankAnswer(ex1::wordCount).mid(ex1::bankWord(ex1::wordCount).size()) + u"; "_s));
+    // Answers 5 to 9 find about a quarter of the history that answers 29 to 33 find.
+    const qint64 early = *std::min_element(times.begin() + 4, times.begin() + 9);
+    const qint64 late = *std::min_element(times.begin() + 28, times.begin() + 33);
+    if (verbose())
+        qInfo("Enter with a history of 7 long answers %.2f ms, of 31 %.2f ms", early / 1e6, late / 1e6);
+    QVERIFY2(late < growthBound * early, qPrintable(u"%1 ms against %2 ms"_s.arg(late / 1e6).arg(early / 1e6)));
 }
 
 QTEST_MAIN(TestLongText)
