@@ -3,7 +3,11 @@
 #include "common/tidyup.h"
 #include "common/values.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 class TestCommon : public QObject
 {
@@ -24,6 +28,8 @@ private slots:
     void capital();
     void comparison_data();
     void comparison();
+    void longInput_data();
+    void longInput();
     void sharedTexts();
     void drawIndexStaysInRange();
     void clockRandomIsUniformAndDistinct();
@@ -208,6 +214,92 @@ void TestCommon::comparison()
     QFETCH(QString, key);
     QFETCH(bool, same);
     QCOMPARE(common::sameAnswer(answer, key), same);
+}
+
+namespace {
+
+// Long texts a learner may paste: letters only, words between double spaces, spaces only, and
+// combining marks whose order normalisation has to sort.
+QString longText(const QString& unit, qsizetype size)
+{
+    QString text = unit.repeated(size / unit.size() + 1);
+    text.truncate(size);
+    return text;
+}
+
+// A routine on a long text: it runs, and its result is checked.
+using LongCheck = std::function<void(const QString&)>;
+
+// The best of three runs, in nanoseconds.
+qint64 bestTime(const LongCheck& check, const QString& text)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        check(text);
+        best = std::min(best, clock.nsecsElapsed());
+    }
+    return best;
+}
+
+} // namespace
+
+// Each routine that sees the learner's input, on texts of 50,000 and 200,000 characters: the
+// result is right and four times the text costs less than eight times as long (the square of
+// the length would give sixteen).
+void TestCommon::longInput_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<LongCheck>("check");
+    const QList<std::pair<const char*, QString>> texts = {
+        {"letters", u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s},
+        {"double spaces", u"a  "_s},
+        {"spaces", u" "_s},
+        {"combining marks", u"a\u0301\u0316\u0301\u0316"_s},
+    };
+    const QList<std::pair<const char*, LongCheck>> checks = {
+        {"squeezespaces",
+         [](const QString& text) {
+             const QString out = common::squeezespaces(text);
+             QVERIFY(!out.contains(u"  "_s));
+             QCOMPARE(QString(out).remove(u' ').size(), QString(text).remove(u' ').size());
+         }},
+        {"fullstopcheck",
+         [](const QString& text) {
+             const common::TidyResult out = common::fullstopcheck(text);
+             QVERIFY(out.warn);
+             QCOMPARE(out.text, common::stripSpaces(text) + u'.');
+         }},
+        {"capitalcheck",
+         [](const QString& text) {
+             const common::TidyResult out = common::capitalcheck(text);
+             const QString sentence = common::stripSpaces(text);
+             // Every text but the blank one begins with a small a.
+             QCOMPARE(out.warn, !sentence.isEmpty());
+             QCOMPARE(out.text, sentence.isEmpty() ? text : u'A' + sentence.mid(1));
+         }},
+        {"sameAnswer",
+         [](const QString& text) {
+             QVERIFY(!common::sameAnswer(text, u"a"_s));
+             QVERIFY(!common::sameAnswer(u"á"_s, text));
+             QVERIFY(common::sameAnswer(u"  "_s + text, text + u"  "_s));
+         }},
+    };
+    for (const auto& [routine, check] : checks)
+        for (const auto& [what, unit] : texts)
+            QTest::addRow("%s, %s", routine, what) << unit << check;
+}
+
+void TestCommon::longInput()
+{
+    QFETCH(QString, unit);
+    QFETCH(LongCheck, check);
+    const qint64 smaller = bestTime(check, longText(unit, 50'000));
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 larger = bestTime(check, longText(unit, 200'000));
+    QVERIFY2(larger < 8 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
 }
 
 void TestCommon::sharedTexts()

@@ -1,6 +1,8 @@
 #include "common/gapcolours.h"
 #include "exercises/ex5/run.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,8 @@ private slots:
     void dodo();
     void sp_data();
     void sp();
+    void spAsTheRepeatedSearch();
+    void spOnLongText();
     void keysFollowThePickedPerson();
     void startResetsTheCount();
     void personTexts();
@@ -105,6 +109,51 @@ void TestEx5Run::sp()
     QFETCH(QString, what);
     QFETCH(QString, result);
     QCOMPARE(ex5::sp(text, what), result);
+}
+
+// sp gives what replacing the first place of `what`, again and again, gives: on every short text
+// of a few letters, for patterns that overlap themselves and the space they leave.
+void TestEx5Run::spAsTheRepeatedSearch()
+{
+    const auto repeated = [](QString text, const QString& what) {
+        for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what))
+            text.replace(at, what.size(), u' ');
+        return text;
+    };
+    QRandomGenerator random(12);
+    const QString letters = u"ab "_s;
+    for (const QString& what : {u"  "_s, u"   "_s, u"a "_s, u" a"_s, u"aa"_s, u"a a"_s, u"ab"_s, u"b"_s, u"aba"_s}) {
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            for (int i = int(random.bounded(14)); i > 0; --i)
+                text += letters.at(random.bounded(int(letters.size())));
+            QCOMPARE(ex5::sp(text, what), repeated(text, what));
+        }
+    }
+}
+
+// Squeezing a long paste costs in proportion to it: four times the text, less than eight times
+// as long (best of three).
+void TestEx5Run::spOnLongText()
+{
+    const auto best = [](const QString& text, const QString& what) {
+        qint64 time = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            const QString out = ex5::sp(text, what);
+            time = std::min(time, clock.nsecsElapsed());
+            if (out.contains(what))
+                return qint64(-1);
+        }
+        return time;
+    };
+    for (const QString& what : {u"  "_s, u"a "_s}) {
+        const qint64 smaller = best(u"a  "_s.repeated(50'000 / 3), what);
+        const qint64 larger = best(u"a  "_s.repeated(200'000 / 3), what);
+        QVERIFY(smaller >= 0 && larger >= 0);
+        QVERIFY2(larger < 8 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
+    }
 }
 
 // The checks follow the person picked at once, without a Start; a text that names no person
