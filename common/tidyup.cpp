@@ -4,15 +4,18 @@
 
 namespace common {
 
+static QStringView withoutSpacesAround(QStringView text)
+{
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 QString stripSpaces(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
+    return withoutSpacesAround(text).toString();
 }
 
 QString squeezespaces(const QString& text)
@@ -51,8 +54,8 @@ TidyResult capitalcheck(const QString& text)
 
 bool sameAnswer(const QString& answer, const QString& key)
 {
-    const QString a = stripSpaces(answer);
-    const QString b = stripSpaces(key);
+    const QStringView a = withoutSpacesAround(answer);
+    const QStringView b = withoutSpacesAround(key);
     if (a == b)
         return true;
     // Canonically equivalent texts share their decomposition, which is at most four times as long
@@ -61,7 +64,8 @@ bool sameAnswer(const QString& answer, const QString& key)
     // marks costs the square of its length.
     if (a.size() > 8 * b.size() || b.size() > 8 * a.size())
         return false;
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return a.toString().normalized(QString::NormalizationForm_C) ==
+           b.toString().normalized(QString::NormalizationForm_C);
 }
 
 } // namespace common

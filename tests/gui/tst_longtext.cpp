@@ -1,6 +1,7 @@
 #include "app/registry.h"
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
+#include "support/longpaste.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
@@ -12,6 +13,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace uitest;
+using namespace longpaste;
 
 // A long paste into any answer box, and the Enter after it, must hand the window back at once.
 // Machines are noisy, so no test asserts a time; each asserts that the cost grows no faster than
@@ -19,32 +21,12 @@ using namespace uitest;
 // tidy-up that took the square of the length could not manage.
 namespace {
 
-// The three kinds of long text a learner may paste.
-enum Filler { NoSpaces, DoubleSpaces, ShortLines };
-
-QString longText(int filler, qsizetype size)
-{
-    const QString unit = filler == NoSpaces       ? u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s
-                         : filler == DoubleSpaces ? u"a  "_s
-                                                  : u"ab\n"_s;
-    QString text = unit.repeated(size / unit.size() + 1);
-    text.truncate(size);
-    return text;
-}
-
 constexpr qsizetype smaller = 50'000;
 constexpr qsizetype larger = 200'000;
 constexpr qsizetype megabyte = 1'000'000;
 constexpr int repetitions = 3;
 // Four times the text; the square would give 16.
 constexpr double growthBound = 8;
-
-// The window has drawn what it shows next.
-void drawn(QWidget* box)
-{
-    QCoreApplication::processEvents();
-    box->window()->repaint();
-}
 
 bool verbose()
 {
@@ -72,54 +54,19 @@ private slots:
     void historyOfLongAnswers();
 
 private:
-    // Opens the window from the main menu and starts a run.
-    Form* openRun(const QString& window, int selector);
-    // Pastes the text into the emptied box with Ctrl+V; the time until it is drawn.
-    qint64 paste(TextBox* box, const QString& text);
-    // Enter in the box; the time until the window's answer (its boxes closed) is drawn.
-    qint64 enter(TextBox* box);
+    // Opens the window from the main menu and starts a run; what the Start brought is heard.
+    Form* open(const QString& window, int selector);
     // The window answered a wrong answer: the last thing heard is a message box.
     void answeredWrong();
 
     ModalWatcher m_watch;
 };
 
-Form* TestLongText::openRun(const QString& window, int selector)
+Form* TestLongText::open(const QString& window, int selector)
 {
-    startProgram();
-    registry::open(uitest::window(u"alap"_s), window, selector ? std::optional<short>(short(selector)) : std::nullopt);
-    settle();
-    Form* form = uitest::window(window);
-    if (!form)
-        return nullptr;
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form))
-        return nullptr;
-    click(form->control<QPushButton>(u"Command1"_s));
+    Form* form = openRun(window, selector);
     m_watch.take();
     return form;
-}
-
-qint64 TestLongText::paste(TextBox* box, const QString& text)
-{
-    box->setText({});
-    box->setFocus();
-    drawn(box);
-    QApplication::clipboard()->setText(text);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    drawn(box);
-    return clock.nsecsElapsed();
-}
-
-qint64 TestLongText::enter(TextBox* box)
-{
-    QElapsedTimer clock;
-    clock.start();
-    pressEnter(box);
-    drawn(box);
-    return clock.nsecsElapsed();
 }
 
 void TestLongText::answeredWrong()
@@ -135,25 +82,9 @@ void TestLongText::pasteAndEnter_data()
     QTest::addColumn<int>("selector");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("filler");
-    const struct
-    {
-        const char* what;
-        const char* window;
-        int selector;
-        const char* box;
-    } boxes[] = {
-        {"ex1 word box", "tevu1", 0, "Text1"},
-        {"ex1 suffix box", "tevu1", 0, "Text2"},
-        {"ex2 sentence box", "tevu2", 2, "Text1"},
-        {"ex3 verb box", "tevu2", 3, "Text2"},
-        {"ex5 single-line gap", "tevu5", 0, "Text1(0)"},
-        {"ex5 multi-line gap", "tevu5", 0, "Text1(1)"},
-        {"ex6 gap", "tevu6", 0, "Text2(0)"},
-    };
-    const char* const fillers[] = {"no spaces", "double spaces", "short lines"};
-    for (const auto& row : boxes)
+    for (const AnswerBox& row : answerBoxes())
         for (int filler : {NoSpaces, DoubleSpaces, ShortLines})
-            QTest::addRow("%s, %s", row.what, fillers[filler])
+            QTest::addRow("%s, %s", row.what, fillerNames[filler])
                 << QString::fromLatin1(row.window) << row.selector << QString::fromLatin1(row.box) << filler;
 }
 
@@ -166,7 +97,7 @@ void TestLongText::pasteAndEnter()
     QFETCH(int, selector);
     QFETCH(QString, box);
     QFETCH(int, filler);
-    Form* form = openRun(window, selector);
+    Form* form = open(window, selector);
     QVERIFY(form);
     auto* target = form->control<TextBox>(box);
     QVERIFY(target);
@@ -210,7 +141,7 @@ void TestLongText::pasteAndEnter()
 // takes one again. A selection is replaced as usual, even in a full box.
 void TestLongText::typingIntoAFullBox()
 {
-    Form* form = openRun(u"tevu5"_s, 0);
+    Form* form = open(u"tevu5"_s, 0);
     QVERIFY(form);
     auto* gap = form->control<TextBox>(u"Text1(1)"_s);
     paste(gap, u"a"_s.repeated(TextBox::capacity - 1) + u"😀"_s);
@@ -242,7 +173,7 @@ void TestLongText::historyOfLongAnswers()
     for (int i = 1; i <= ex1::wordCount; ++i)
         order.append((i - 0.5) / ex1::wordCount);
     Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
-    Form* form = openRun(u"tevu1"_s, 0);
+    Form* form = open(u"tevu1"_s, 0);
     QVERIFY(form);
     auto* word = form->control<TextBox>(u"Text1"_s);
     auto* suffix = form->control<TextBox>(u"Text2"_s);

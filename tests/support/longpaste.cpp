@@ -1,0 +1,87 @@
+#include "support/longpaste.h"
+
+#include "app/form.h"
+#include "app/registry.h"
+#include "support/uitest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace longpaste {
+
+QString longText(int filler, qsizetype size)
+{
+    const QString unit = filler == NoSpaces       ? u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s
+                         : filler == DoubleSpaces ? u"a  "_s
+                                                  : u"ab\n"_s;
+    QString text = unit.repeated(size / unit.size() + 1);
+    text.truncate(size);
+    return text;
+}
+
+std::span<const AnswerBox> answerBoxes()
+{
+    static const AnswerBox boxes[] = {
+        {"ex1 word box", "tevu1", 0, "Text1"},
+        {"ex1 suffix box", "tevu1", 0, "Text2"},
+        {"ex2 sentence box", "tevu2", 2, "Text1"},
+        {"ex3 verb box", "tevu2", 3, "Text2"},
+        {"ex5 single-line gap", "tevu5", 0, "Text1(0)"},
+        {"ex5 multi-line gap", "tevu5", 0, "Text1(1)"},
+        {"ex6 gap", "tevu6", 0, "Text2(0)"},
+    };
+    return boxes;
+}
+
+Form* openRun(const QString& window, int selector)
+{
+    uitest::startProgram();
+    registry::open(uitest::window(u"alap"_s), window, selector ? std::optional<short>(short(selector)) : std::nullopt);
+    uitest::settle();
+    Form* form = uitest::window(window);
+    if (!form)
+        return nullptr;
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        return nullptr;
+    auto* start = form->control<QPushButton>(u"Command1"_s);
+    if (!start)
+        return nullptr;
+    QTest::mouseClick(start, Qt::LeftButton);
+    return form;
+}
+
+// The window has drawn what it shows next.
+static void drawn(QWidget* box)
+{
+    QCoreApplication::processEvents();
+    box->window()->repaint();
+}
+
+qint64 paste(TextBox* box, const QString& text)
+{
+    box->setText({});
+    box->setFocus();
+    drawn(box);
+    QApplication::clipboard()->setText(text);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    drawn(box);
+    return clock.nsecsElapsed();
+}
+
+qint64 enter(TextBox* box)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(box, Qt::Key_Return);
+    drawn(box);
+    return clock.nsecsElapsed();
+}
+
+} // namespace longpaste

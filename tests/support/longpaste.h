@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/controls.h"
+
+#include <QString>
+#include <span>
+
+class Form;
+
+// Long pastes into the answer boxes, for the window tests and the benchmark alike.
+namespace longpaste {
+
+// The three kinds of long text a learner may paste.
+enum Filler { NoSpaces, DoubleSpaces, ShortLines };
+constexpr const char* fillerNames[] = {"no spaces", "double spaces", "short lines"};
+
+QString longText(int filler, qsizetype size);
+
+// Every kind of answer box: the window (with the selector it is opened with) and the box.
+struct AnswerBox
+{
+    const char* what;
+    const char* window;
+    int selector;
+    const char* box;
+};
+std::span<const AnswerBox> answerBoxes();
+
+// Opens the window from the main menu and presses Start; nullptr if it did not open.
+Form* openRun(const QString& window, int selector);
+// Empties the box, pastes the text into it with Ctrl+V and gives the nanoseconds until the
+// window has drawn it.
+qint64 paste(TextBox* box, const QString& text);
+// Enter in the box: the nanoseconds until the window has answered (its message boxes closed by
+// a watcher) and drawn.
+qint64 enter(TextBox* box);
+
+} // namespace longpaste
