@@ -266,8 +266,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const bool inserts = !m_locked && !typed.isEmpty() && typed.at(0).isPrint() &&
-                         !(event->modifiers() & Qt::ControlModifier);
+    const bool inserts =
+        !m_locked && !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
     if (inserts && room() < typed.size()) {
         common::beep(); // the box is full
         event->accept();

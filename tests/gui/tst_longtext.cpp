@@ -194,7 +194,8 @@ void TestLongText::historyOfLongAnswers()
     }
     QCOMPARE(m_watch.take().size(), 1); // the congratulation
     QVERIFY(history->text().size() > ex1::wordCount * TextBox::capacity);
-    QVERIFY(history->text().endsWith(ex1::bankAnswer(ex1::wordCount).mid(ex1::bankWord(ex1::wordCount).size()) + u"; "_s));
+    QVERIFY(
+        history->text().endsWith(ex1::bankAnswer(ex1::wordCount).mid(ex1::bankWord(ex1::wordCount).size()) + u"; "_s));
     // Answers 5 to 9 find about a quarter of the history that answers 29 to 33 find.
     const qint64 early = *std::min_element(times.begin() + 4, times.begin() + 9);
     const qint64 late = *std::min_element(times.begin() + 28, times.begin() + 33);
