@@ -481,7 +481,7 @@ void TestTevu1::badInput_data()
                                << false;
     QTest::newRow("ending and a line break") << "Text2" << QStringLiteral("val\n") << QStringList() << false;
     QTest::newRow("ending after many spaces")
-        << "Text2" << QString(50000, u' ') + QStringLiteral("val") << QStringList() << true;
+        << "Text2" << QString(TextBox::capacity - 3, u' ') + QStringLiteral("val") << QStringList() << true;
 }
 
 // Whatever is pasted or typed, the run goes on: the word stays until its form is given.
@@ -500,6 +500,9 @@ void TestTevu1::badInput()
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!target->text().isEmpty());
+        // What does not fit the box is left out, with a beep.
+        if (pasted.size() > TextBox::capacity)
+            QCOMPARE(heard(), QStringList({beep()}));
     }
     for (const QString& text : typed) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);

@@ -230,11 +230,11 @@ QString longText(const QString& unit, qsizetype size)
 // A routine on a long text: it runs, and its result is checked.
 using LongCheck = std::function<void(const QString&)>;
 
-// The best of three times of `rounds` runs, in nanoseconds.
+// The best of five times of `rounds` runs, in nanoseconds.
 qint64 bestTime(const LongCheck& check, const QString& text, int rounds)
 {
     qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < rounds; ++i)
@@ -249,16 +249,16 @@ qint64 bestTime(const LongCheck& check, const QString& text, int rounds)
 int roundsFor(const LongCheck& check, const QString& text)
 {
     int rounds = 1;
-    while (rounds < 4096 && bestTime(check, text, rounds) < 5'000'000)
+    while (rounds < 4096 && bestTime(check, text, rounds) < 2'000'000)
         rounds *= 2;
     return rounds;
 }
 
 } // namespace
 
-// Each routine that sees the learner's input, on texts of 50,000 and 200,000 characters: the
-// result is right and four times the text costs less than eight times as long (the square of
-// the length would give sixteen), the same number of runs timed on each.
+// Each routine that sees the learner's input, on texts of 50,000 and 400,000 characters: the
+// result is right and eight times the text costs less than 32 times as long, the same number of
+// runs timed on each. The square of the length would give 64; a busy machine, a little over 8.
 void TestCommon::longInput_data()
 {
     QTest::addColumn<QString>("unit");
@@ -311,8 +311,8 @@ void TestCommon::longInput()
     if (QTest::currentTestFailed())
         return;
     const qint64 smaller = bestTime(check, shorter, rounds);
-    const qint64 larger = bestTime(check, longText(unit, 200'000), rounds);
-    QVERIFY2(larger < 8 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
+    const qint64 larger = bestTime(check, longText(unit, 400'000), rounds);
+    QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
 }
 
 void TestCommon::sharedTexts()

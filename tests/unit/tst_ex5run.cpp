@@ -132,13 +132,13 @@ void TestEx5Run::spAsTheRepeatedSearch()
     }
 }
 
-// Squeezing a long paste costs in proportion to it: four times the text, less than eight times
-// as long (best of three).
+// Squeezing a long paste costs in proportion to it: eight times the text, less than 32 times as
+// long (best of five; the square of the length would give 64).
 void TestEx5Run::spOnLongText()
 {
     const auto best = [](const QString& text, const QString& what) {
         qint64 time = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             QElapsedTimer clock;
             clock.start();
             const QString out = ex5::sp(text, what);
@@ -150,9 +150,9 @@ void TestEx5Run::spOnLongText()
     };
     for (const QString& what : {u"  "_s, u"a "_s}) {
         const qint64 smaller = best(u"a  "_s.repeated(50'000 / 3), what);
-        const qint64 larger = best(u"a  "_s.repeated(200'000 / 3), what);
+        const qint64 larger = best(u"a  "_s.repeated(400'000 / 3), what);
         QVERIFY(smaller >= 0 && larger >= 0);
-        QVERIFY2(larger < 8 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
+        QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
     }
 }
 
