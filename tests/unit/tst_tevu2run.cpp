@@ -1,4 +1,5 @@
 #include "common/tidyup.h"
+#include "common/values.h"
 #include "exercises/ex234/run.h"
 
 #include <QSet>
@@ -8,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace ex234;
+using common::solutionPrefix;
 
 namespace {
 
