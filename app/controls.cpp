@@ -71,11 +71,6 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         applyColours(button, row, QPalette::ButtonText, QPalette::Button);
-        if (row.flags & SystemFace) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-            button->setPalette(palette);
-        }
         return button;
     }
     case Kind::TextBox: {
@@ -151,6 +146,12 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
         widget->setEnabled(false);
     if (row.flags & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
+    if (row.flags & SystemFace) {
+        // The face takes the box colour of the state the button starts in, for all its states.
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+        widget->setPalette(palette);
+    }
     setAccessibleTexts(widget, row);
     if (auto* box = qobject_cast<TextBox*>(widget)) {
         if (row.text)
