@@ -108,6 +108,7 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QSet<int> seen;
     for (int answered = 1; answered <= wordCount; ++answered) {
         QVERIFY(run.wordOnShow());
+        QVERIFY(!run.isRestart());
         const int wordno = run.wordno();
         QVERIFY(wordno >= 1 && wordno <= wordCount);
         QVERIFY2(!seen.contains(wordno), qPrintable(QString::number(wordno)));
@@ -126,7 +127,8 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QCOMPARE(seen.size(), wordCount);
     QVERIFY(calls <= wordCount * Tevu1Run::maxDrawAttempts);
 
-    // The run is complete: the bank is full again and nothing is on show.
+    // The run is complete: the bank is full again, nothing is on show, and Start restarts.
+    QVERIFY(run.isRestart());
     QCOMPARE(run.solved(), 0);
     QVERIFY(!run.wordOnShow());
     for (int i = 1; i <= wordCount; ++i)
@@ -281,6 +283,7 @@ void TestEx1Run::runsStartAfresh()
             ++answered;
         }
         QCOMPARE(answered, wordCount);
+        QVERIFY(run.isRestart());
     }
 }
 
