@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controls.h"
+#include "widgets/textbox.h"
 
 #include <QString>
 #include <span>
