@@ -58,10 +58,10 @@ bool sameAnswer(const QString& answer, const QString& key)
     const QStringView b = withoutSpacesAround(key);
     if (a == b)
         return true;
-    // Canonically equivalent texts share their decomposition, which is at most four times as long
-    // as either of them and at least half as long (in code units). So texts more than eight times
-    // as long as each other differ, and are not normalised: normalising a long run of combining
-    // marks costs the square of its length.
+    // The canonical decomposition of a text is at most four times as long as the text and at
+    // least half as long (in code units), and canonically equivalent texts share theirs. So texts
+    // more than eight times as long as each other differ, and need no normalising, which costs the
+    // square of the length of a long run of combining marks.
     if (a.size() > 8 * b.size() || b.size() > 8 * a.size())
         return false;
     return a.toString().normalized(QString::NormalizationForm_C) ==

@@ -167,14 +167,14 @@ QString TextBox::fitted(const QString& text) const
 
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (!source || m_locked || !source->hasText()) {
-        QTextEdit::insertFromMimeData(source);
+    // Plain text alone goes in, as much of it as fits.
+    const QString text = source ? fitted(source->text()) : QString();
+    if (text.isEmpty())
         return;
-    }
+    if (hasLongWord(text))
+        wrapFor(text);
     QMimeData plain;
-    plain.setText(fitted(source->text()));
-    if (hasLongWord(plain.text()))
-        wrapFor(plain.text());
+    plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);
 }
 

@@ -256,9 +256,11 @@ int roundsFor(const LongCheck& check, const QString& text)
 
 } // namespace
 
-// Each routine that sees the learner's input, on texts of 50,000 and 400,000 characters: the
-// result is right and eight times the text costs less than 32 times as long, the same number of
-// runs timed on each. The square of the length would give 64; a busy machine, a little over 8.
+// Each routine that sees the learner's input, on texts of 4,000 and 32,000 characters (a full
+// answer box and eight times as much): the result is right and eight times the text costs less
+// than 32 times as long, the same number of runs timed on each. The square of the length would
+// give 64. Both texts stay small enough for the processor's cache and the allocator's heap, so a
+// busy machine slows both alike.
 void TestCommon::longInput_data()
 {
     QTest::addColumn<QString>("unit");
@@ -306,12 +308,12 @@ void TestCommon::longInput()
 {
     QFETCH(QString, unit);
     QFETCH(LongCheck, check);
-    const QString shorter = longText(unit, 50'000);
+    const QString shorter = longText(unit, 4'000);
     const int rounds = roundsFor(check, shorter);
     if (QTest::currentTestFailed())
         return;
     const qint64 smaller = bestTime(check, shorter, rounds);
-    const qint64 larger = bestTime(check, longText(unit, 400'000), rounds);
+    const qint64 larger = bestTime(check, longText(unit, 32'000), rounds);
     QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
 }
 

@@ -135,26 +135,31 @@ void TestEx5Run::spAsTheRepeatedSearch()
     }
 }
 
-// Squeezing a long paste costs in proportion to it: eight times the text, less than 32 times as
-// long (best of five; the square of the length would give 64).
+// Squeezing a long paste costs in proportion to it: eight times the text (4,000 and 32,000
+// characters), less than 32 times as long; the square of the length would give 64. Each time is
+// the best of five, over enough runs to take some milliseconds.
 void TestEx5Run::spOnLongText()
 {
-    const auto best = [](const QString& text, const QString& what) {
-        qint64 time = std::numeric_limits<qint64>::max();
+    const auto timeOf = [](const QString& text, const QString& what, int rounds) {
+        qint64 best = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer clock;
             clock.start();
-            const QString out = ex5::sp(text, what);
-            time = std::min(time, clock.nsecsElapsed());
-            if (out.contains(what))
-                return qint64(-1);
+            for (int i = 0; i < rounds; ++i)
+                ex5::sp(text, what);
+            best = std::min(best, clock.nsecsElapsed());
         }
-        return time;
+        return best;
     };
     for (const QString& what : {u"  "_s, u"a "_s}) {
-        const qint64 smaller = best(u"a  "_s.repeated(50'000 / 3), what);
-        const qint64 larger = best(u"a  "_s.repeated(400'000 / 3), what);
-        QVERIFY(smaller >= 0 && larger >= 0);
+        const QString shorter = u"a  "_s.repeated(4'000 / 3);
+        const QString longer = u"a  "_s.repeated(32'000 / 3);
+        QVERIFY(!ex5::sp(longer, what).contains(what));
+        int rounds = 1;
+        while (rounds < 4096 && timeOf(shorter, what, rounds) < 2'000'000)
+            rounds *= 2;
+        const qint64 smaller = timeOf(shorter, what, rounds);
+        const qint64 larger = timeOf(longer, what, rounds);
         QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
     }
 }
