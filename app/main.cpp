@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/registry.h"
 
@@ -5,8 +6,12 @@
 
 int main(int argc, char* argv[])
 {
+    commandline::nameProgram();
+    if (const std::optional<int> answered = commandline::answerWithoutWindows(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vimbo"));
+    if (const std::optional<int> refused = commandline::refuseLeftovers(QApplication::arguments()))
+        return *refused;
     fonts::setUpLook();
     registry::addProgramWindows();
     registry::show(QStringLiteral("alap"));
