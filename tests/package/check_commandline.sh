@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line as a user meets it in a shell, with no display at all: --help and --version
 # answer and exit 0 with no window; an unknown option or a stray argument gets Qt's error and the
 # usage on stderr and exit 1, once Qt has taken its own options (-platform, -style, -reverse).

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a finished build, as `make package` does, and checks it as a
 # packager and a user would: lintian reports no error and no warning, the documents Debian asks
 # for are in place, the binary is stripped, the versions agree, and the unpacked vimbo answers
