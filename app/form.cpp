@@ -5,6 +5,7 @@
 #include "app/form.h"
 
 #include "app/registry.h"
+#include "widgets/colours.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,7 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_client(new QWidget(this))
+Form::Form(const QString& name, QSize clientTwips, quint32 background)
+    : m_client(new QWidget(this)), m_builder(m_client)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/values.h"
 #include "exercises/ex1/run.h"
 #include "support/scriptedrandom.h"
 
@@ -11,6 +12,7 @@
 #include <limits>
 
 using namespace ex1;
+using common::solutionPrefix;
 using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(common::RandomSource)
@@ -183,6 +185,7 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QSet<int> seen;
     for (int answered = 1; answered <= wordCount; ++answered) {
         QVERIFY(run.wordOnShow());
+        QVERIFY(!run.isRestart());
         const int wordno = run.wordno();
         QVERIFY(wordno >= 1 && wordno <= wordCount);
         QVERIFY2(!seen.contains(wordno), qPrintable(QString::number(wordno)));
@@ -201,7 +204,8 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QCOMPARE(seen.size(), wordCount);
     QVERIFY(calls <= wordCount * Tevu1Run::maxDrawAttempts);
 
-    // The run is complete: the bank is full again and nothing is on show.
+    // The run is complete: the bank is full again, nothing is on show, and Start restarts.
+    QVERIFY(run.isRestart());
     QCOMPARE(run.solved(), 0);
     QVERIFY(!run.wordOnShow());
     for (int i = 1; i <= wordCount; ++i)
@@ -356,6 +360,7 @@ void TestEx1Run::runsStartAfresh()
             ++answered;
         }
         QCOMPARE(answered, wordCount);
+        QVERIFY(run.isRestart());
     }
 }
 

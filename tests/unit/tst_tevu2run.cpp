@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/tidyup.h"
+#include "common/values.h"
 #include "exercises/ex234/run.h"
 #include "support/scriptedrandom.h"
 
@@ -11,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace ex234;
+using common::solutionPrefix;
 using testsupport::ScriptedRandom;
 
 namespace {
