@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A megabyte pasted into every kind of answer box, and the Enter after it: the median time of
 // each, side by side, for the three kinds of long text. Run it on the platform to be measured
 // (make bench runs it on xcb under Xvfb); the goal is 100 ms for each.
@@ -56,8 +60,8 @@ void BenchLongText::pasteAndEnter()
             QList<qint64> pasted;
             QList<qint64> entered;
             for (int run = 0; run < runs; ++run) {
-                pasted.append(paste(box, text));
-                entered.append(enter(box));
+                pasted.append(paste(box, text).wall);
+                entered.append(enter(box).wall);
             }
             const double p = medianMs(pasted);
             const double e = medianMs(entered);
@@ -85,7 +89,7 @@ void BenchLongText::pasteAndEnter()
         word->moveCaretToEnd();
         QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
         QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
-        last = enter(suffix);
+        last = enter(suffix).wall;
     }
     Tevu1::setRandomSource({});
     worst = std::max(worst, last / 1e6);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/registry.h"
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
@@ -7,7 +11,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -16,9 +19,10 @@ using namespace uitest;
 using namespace longpaste;
 
 // A long paste into any answer box, and the Enter after it, must hand the window back at once.
-// Machines are noisy, so no test asserts a time; each asserts that the cost grows no faster than
-// the text: four times the text may cost well under sixteen times as much, which a box or a
-// tidy-up that took the square of the length could not manage.
+// Machines are noisy, so no test asserts a time; each asserts that the cost (the processor time
+// of the program's thread) grows no faster than the text: four times the text may cost well under
+// sixteen times as much, which a box or a tidy-up that took the square of the length could not
+// manage.
 namespace {
 
 constexpr qsizetype smaller = 50'000;
@@ -107,8 +111,8 @@ void TestLongText::pasteAndEnter()
     for (int round = 0; round < repetitions; ++round) {
         for (int i : {0, 1}) {
             const QString text = longText(filler, i == 0 ? smaller : larger);
-            pasted[i] = std::min(pasted[i], paste(target, text));
-            entered[i] = std::min(entered[i], enter(target));
+            pasted[i] = std::min(pasted[i], paste(target, text).processor);
+            entered[i] = std::min(entered[i], enter(target).processor);
             answeredWrong();
         }
     }
@@ -190,7 +194,7 @@ void TestLongText::historyOfLongAnswers()
         QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(word->text().size(), TextBox::capacity);
         m_watch.take();
-        times.append(enter(suffix));
+        times.append(enter(suffix).processor);
     }
     QCOMPARE(m_watch.take().size(), 1); // the congratulation
     QVERIFY(history->text().size() > ex1::wordCount * TextBox::capacity);

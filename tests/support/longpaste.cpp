@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/longpaste.h"
 
 #include "app/form.h"
 #include "app/registry.h"
+#include "support/cputime.h"
 #include "support/uitest.h"
 
 #include <QApplication>
@@ -62,26 +67,35 @@ static void drawn(QWidget* box)
     box->window()->repaint();
 }
 
-qint64 paste(TextBox* box, const QString& text)
+// The cost of one step.
+template <class Step>
+static Cost costOf(Step step)
+{
+    QElapsedTimer clock;
+    const qint64 processor = testsupport::threadNanoseconds();
+    clock.start();
+    step();
+    return {clock.nsecsElapsed(), testsupport::threadNanoseconds() - processor};
+}
+
+Cost paste(TextBox* box, const QString& text)
 {
     box->setText({});
     box->setFocus();
     drawn(box);
     QApplication::clipboard()->setText(text);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    drawn(box);
-    return clock.nsecsElapsed();
+    return costOf([box] {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        drawn(box);
+    });
 }
 
-qint64 enter(TextBox* box)
+Cost enter(TextBox* box)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(box, Qt::Key_Return);
-    drawn(box);
-    return clock.nsecsElapsed();
+    return costOf([box] {
+        QTest::keyClick(box, Qt::Key_Return);
+        drawn(box);
+    });
 }
 
 } // namespace longpaste

@@ -6,8 +6,8 @@
 #include "common/random.h"
 #include "common/tidyup.h"
 #include "common/values.h"
+#include "support/cputime.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 
@@ -234,18 +234,13 @@ QString longText(const QString& unit, qsizetype size)
 // A routine on a long text: it runs, and its result is checked.
 using LongCheck = std::function<void(const QString&)>;
 
-// The best of five times of `rounds` runs, in nanoseconds.
-qint64 bestTime(const LongCheck& check, const QString& text, int rounds)
+// The processor time of `rounds` runs, in nanoseconds.
+qint64 timeOf(const LongCheck& check, const QString& text, int rounds)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < rounds; ++i)
-            check(text);
-        best = std::min(best, clock.nsecsElapsed());
-    }
-    return best;
+    const qint64 start = testsupport::threadNanoseconds();
+    for (int i = 0; i < rounds; ++i)
+        check(text);
+    return testsupport::threadNanoseconds() - start;
 }
 
 // Enough runs on the shorter text to take some milliseconds, so that what is timed is the
@@ -253,7 +248,7 @@ qint64 bestTime(const LongCheck& check, const QString& text, int rounds)
 int roundsFor(const LongCheck& check, const QString& text)
 {
     int rounds = 1;
-    while (rounds < 4096 && bestTime(check, text, rounds) < 2'000'000)
+    while (rounds < 4096 && timeOf(check, text, rounds) < 2'000'000)
         rounds *= 2;
     return rounds;
 }
@@ -316,8 +311,14 @@ void TestCommon::longInput()
     const int rounds = roundsFor(check, shorter);
     if (QTest::currentTestFailed())
         return;
-    const qint64 smaller = bestTime(check, shorter, rounds);
-    const qint64 larger = bestTime(check, longText(unit, 32'000), rounds);
+    const QString longer = longText(unit, 32'000);
+    // The best of five, the two texts in turn.
+    qint64 smaller = std::numeric_limits<qint64>::max();
+    qint64 larger = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 5; ++round) {
+        smaller = std::min(smaller, timeOf(check, shorter, rounds));
+        larger = std::min(larger, timeOf(check, longer, rounds));
+    }
     QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
 }
 

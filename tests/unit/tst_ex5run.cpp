@@ -4,8 +4,8 @@
 
 #include "common/gapcolours.h"
 #include "exercises/ex5/run.h"
+#include "support/cputime.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -141,19 +141,14 @@ void TestEx5Run::spAsTheRepeatedSearch()
 
 // Squeezing a long paste costs in proportion to it: eight times the text (4,000 and 32,000
 // characters), less than 32 times as long; the square of the length would give 64. Each time is
-// the best of five, over enough runs to take some milliseconds.
+// the processor time of enough runs to take some milliseconds.
 void TestEx5Run::spOnLongText()
 {
     const auto timeOf = [](const QString& text, const QString& what, int rounds) {
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = 0; i < rounds; ++i)
-                ex5::sp(text, what);
-            best = std::min(best, clock.nsecsElapsed());
-        }
-        return best;
+        const qint64 start = testsupport::threadNanoseconds();
+        for (int i = 0; i < rounds; ++i)
+            ex5::sp(text, what);
+        return testsupport::threadNanoseconds() - start;
     };
     for (const QString& what : {u"  "_s, u"a "_s}) {
         const QString shorter = u"a  "_s.repeated(4'000 / 3);
@@ -162,8 +157,13 @@ void TestEx5Run::spOnLongText()
         int rounds = 1;
         while (rounds < 4096 && timeOf(shorter, what, rounds) < 2'000'000)
             rounds *= 2;
-        const qint64 smaller = timeOf(shorter, what, rounds);
-        const qint64 larger = timeOf(longer, what, rounds);
+        // The best of five, the two texts in turn.
+        qint64 smaller = std::numeric_limits<qint64>::max();
+        qint64 larger = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            smaller = std::min(smaller, timeOf(shorter, what, rounds));
+            larger = std::min(larger, timeOf(longer, what, rounds));
+        }
         QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
     }
 }
