@@ -115,9 +115,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
+    void greyDisabledText();
+    void showWholeLines();
 
     KeyTable m_keyTable = nullptr;
     bool m_fitToWidth = false;

@@ -33,7 +33,9 @@ public:
         return control<T>(controlName(name, index));
     }
 
-    // Moves the window to the middle of the screen without changing its size.
+    // Moves the window, its frame included, to the middle of the screen without changing its
+    // size. A window manager adds the frame only once the window is mapped; the window is
+    // centred again when its frame becomes known or changes.
     void centerform();
     void setTopmost(bool topmost);
     bool isTopmost() const;
@@ -50,9 +52,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* m_client;
+    bool m_centred = false;
+    QSize m_centredFrame; // the outer size the window was last centred with
     QPushButton* m_defaultButton = nullptr;
     bool m_closable = true;
 };

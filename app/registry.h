@@ -24,6 +24,9 @@ void unload(const QString& name);
 // One window opens another: set selector where asked, show the target, then unload the current.
 void open(Form* current, const QString& target, std::optional<short> selector = std::nullopt);
 
+// Shows again, where they were, the loaded windows that the window manager has minimised.
+void restoreMinimised();
+
 // Ends the program at once: every window closes, nothing is asked or saved.
 void endProgram();
 
