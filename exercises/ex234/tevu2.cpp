@@ -175,12 +175,12 @@ Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
     }
     setDefaultButton(m_next);
 
-    // The buttons have the system's window colour, but for Plus and Char.
+    // The buttons have the system's window colour &H80000005&, white, but for Plus and Char.
     for (QPushButton* button : client()->findChildren<QPushButton*>()) {
         if (button == m_plus || button->objectName() == QLatin1String("Command9"))
             continue;
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+        palette.setColor(QPalette::Button, vbColor(0x00FFFFFF));
         button->setPalette(palette);
     }
 
