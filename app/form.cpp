@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_client(new QWidget(this))
 {
@@ -23,13 +24,13 @@ Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_clien
     setCentralWidget(m_client);
 }
 
-void Form::fixSize()
+void Form::fixSize(std::initializer_list<const QWidget*> shownLater)
 {
     // The client area keeps its designed width and grows downwards, if need be, so that every
-    // control of the window is inside it.
+    // control of the window that it shows is inside it; a control that stays hidden never grows it.
     int bottom = m_client->height();
     for (const QWidget* child : m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden()) // a hidden control never grows the window
+        if (!child->isHidden() || std::find(shownLater.begin(), shownLater.end(), child) != shownLater.end())
             bottom = qMax(bottom, child->geometry().bottom() + 1 + 4);
     }
     m_client->setFixedSize(m_client->width(), bottom);

@@ -46,8 +46,9 @@ public:
 
     // Whether the window system's close box may close the window.
     void setClosable(bool closable);
-    // Fixes the window's size to its client area and menu bar; call once all is built.
-    void fixSize();
+    // Fixes the window's size to its client area and menu bar; call once all is built. Hidden
+    // controls do not count, but for those the window shows later.
+    void fixSize(std::initializer_list<const QWidget*> shownLater = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
