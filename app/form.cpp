@@ -1,6 +1,7 @@
 #include "app/form.h"
 
 #include "app/registry.h"
+#include "widgets/colours.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,7 +12,8 @@
 #include <QWindow>
 #include <algorithm>
 
-Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_client(new QWidget(this))
+Form::Form(const QString& name, QSize clientTwips, quint32 background)
+    : m_client(new QWidget(this)), m_builder(m_client)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -58,19 +58,23 @@ constexpr ControlRow alapRows[] = {
      .kind = Kind::Button,
      .rect = twips(2280, 5880, 1215, 495),
      .text = "&End",
-     .font = {"MS Sans Serif", 12, true}},
+     .font = {"MS Sans Serif", 12, true},
+     .bind = to<&AlapControls::end>},
 };
 
+// The animated buttons, made by the window itself, with the caption "&" and the exercise's number.
 struct AniRow
 {
     const char* name;
     int top;
     int exercise;
+    const char* accessibleName;
 };
 
 constexpr AniRow aniRows[] = {
-    {"AniButton1", 1200, 1},     {"AniButton3", 1920, 2},     {"AniButton4", 2640, 3},
-    {"AniPushButton1", 3360, 4}, {"AniPushButton2", 4080, 5}, {"AniPushButton3", 4800, 6},
+    {"AniButton1", 1200, 1, "Exercise 1"},     {"AniButton3", 1920, 2, "Exercise 2"},
+    {"AniButton4", 2640, 3, "Exercise 3"},     {"AniPushButton1", 3360, 4, "Exercise 4"},
+    {"AniPushButton2", 4080, 5, "Exercise 5"}, {"AniPushButton3", 4800, 6, "Exercise 6"},
 };
 
 // The About box. Its panel holds every control down to Label6.
@@ -94,8 +98,18 @@ constexpr ControlRow sobreRows[] = {
      .font = {"Times New Roman", 9, false, true},
      .flags = Transparent,
      .parent = "SSPanel1"},
-    {.name = "Image1", .kind = Kind::Image, .rect = twips(4560, 120, 495, 495), .parent = "SSPanel1"},
-    {.name = "Image2", .kind = Kind::Image, .rect = twips(4680, 2640, 360, 360), .parent = "SSPanel1"},
+    {.name = "Image1",
+     .kind = Kind::Image,
+     .rect = twips(4560, 120, 495, 495),
+     .parent = "SSPanel1",
+     .accessibleName = "Animation",
+     .bind = to<&SobreControls::animation>},
+    {.name = "Image2",
+     .kind = Kind::Image,
+     .rect = twips(4680, 2640, 360, 360),
+     .parent = "SSPanel1",
+     .accessibleName = "More information",
+     .bind = to<&SobreControls::information>},
     {.name = "Label6",
      .rect = twips(1920, 2760, 2775, 255),
      .text = "For more information click here:",
@@ -107,10 +121,23 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(360, 2760, 855, 375),
      .text = "&OK",
      .font = {"MS Sans Serif", 9.75, true},
-     .back = 0x00C0C0C0},
-    {.name = "Image3", .kind = Kind::Image, .rect = twips(240, 3000, 615, 495), .flags = Hidden},
-    {.name = "Image4", .kind = Kind::Image, .rect = twips(960, 3000, 615, 495), .flags = Hidden},
-    {.name = "Image5", .kind = Kind::Image, .rect = twips(1680, 3000, 615, 495), .flags = Hidden},
+     .back = 0x00C0C0C0,
+     .bind = to<&SobreControls::ok>},
+    {.name = "Image3",
+     .kind = Kind::Image,
+     .rect = twips(240, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 0>},
+    {.name = "Image4",
+     .kind = Kind::Image,
+     .rect = twips(960, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 1>},
+    {.name = "Image5",
+     .kind = Kind::Image,
+     .rect = twips(1680, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 2>},
 };
 
 } // namespace
@@ -173,18 +200,19 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
     how->setVisible(false);
     connect(about, &QAction::triggered, this, [] { registry::show(QStringLiteral("sobre")); });
 
-    buildControls(client(), alapRows);
+    builder().build(alapRows, ui);
     for (const AniRow& row : aniRows) {
         auto* button = new AniButton(row.exercise, client());
         button->setObjectName(QString::fromLatin1(row.name));
         button->setText(QStringLiteral("&%1").arg(row.exercise));
         button->setGeometry(twips(240, row.top, 1215, 630));
         button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
-        button->setAccessibleName(QStringLiteral("Exercise %1").arg(row.exercise));
-        connect(button, &QPushButton::clicked, this, [this, exercise = row.exercise] { openExercise(exercise); });
-        // Tab order follows the menu from top to bottom: each button before its label.
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        ui.exercises[size_t(row.exercise - 1)] = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, exercise = row.exercise] { registry::openExercise(this, exercise); });
     }
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [] {
+    connect(ui.end, &QPushButton::clicked, this, [] {
         registry::unload(QStringLiteral("hatter"));
         registry::endProgram();
     });
@@ -203,41 +231,20 @@ void Alap::load()
     control(QStringLiteral("AniButton1"))->setFocus();
 }
 
-void Alap::openExercise(int exercise)
-{
-    switch (exercise) {
-    case 1:
-        registry::open(this, QStringLiteral("tevu1"));
-        break;
-    case 5:
-        registry::open(this, QStringLiteral("tevu5"));
-        break;
-    case 6:
-        registry::open(this, QStringLiteral("tevu6"));
-        break;
-    default:
-        registry::open(this, QStringLiteral("tevu2"), short(exercise));
-        break;
-    }
-}
-
 Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m_timer(new QTimer(this))
 {
     setClosable(false);
     setWindowTitle(QStringLiteral("  About Vimbo!"));
     setWindowIcon(pictures::windowIcon());
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
-    buildControls(client(), sobreRows);
-    for (int n = 3; n <= 5; ++n)
-        image(n)->setPicture(pictures::aboutFrame(n - 3));
-    image(2)->setPicture(pictures::informationSign());
-    image(2)->setCursor(Qt::PointingHandCursor);
-    image(2)->setAccessibleName(QStringLiteral("More information"));
-    image(1)->setAccessibleName(QStringLiteral("Animation"));
+    builder().build(sobreRows, ui);
+    for (size_t n = 0; n < ui.frames.size(); ++n)
+        ui.frames[n]->setPicture(pictures::aboutFrame(int(n)));
+    ui.information->setPicture(pictures::informationSign());
+    ui.information->setCursor(Qt::PointingHandCursor);
 
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [this] { registry::unload(this); });
-    connect(image(2), &ImageBox::clicked, this,
+    connect(ui.ok, &QPushButton::clicked, this, [this] { registry::unload(this); });
+    connect(ui.information, &ImageBox::clicked, this,
             [] { common::message(QMessageBox::Information, informationText(), QStringLiteral("About Vimbo!")); });
     m_timer->setObjectName(QStringLiteral("Timer2"));
     m_timer->setInterval(700);
@@ -246,28 +253,23 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
     fixSize();
 }
 
-ImageBox* Sobre::image(int n) const
-{
-    return control<ImageBox>(QStringLiteral("Image%1").arg(n));
-}
-
 void Sobre::load()
 {
     centerform();
     setTopmost(true);
-    image(1)->setPicture(image(3)->picture());
+    ui.animation->setPicture(ui.frames[0]->picture());
     setCursor(Qt::ArrowCursor);
-    auto* ok = control<QPushButton>(QStringLiteral("Command1"));
-    ok->setVisible(true);
-    ok->setEnabled(true);
+    ui.ok->setVisible(true);
+    ui.ok->setEnabled(true);
 }
 
 void Sobre::Timer2_Timer()
 {
-    const qint64 shown = image(1)->picture().cacheKey();
-    for (int n = 3; n <= 5; ++n) {
-        if (shown == image(n)->picture().cacheKey()) {
-            image(1)->setPicture(image(n == 5 ? 3 : n + 1)->picture());
+    // The animation shows the next of its frames, the last followed by the first.
+    const qint64 shown = ui.animation->picture().cacheKey();
+    for (size_t n = 0; n < ui.frames.size(); ++n) {
+        if (shown == ui.frames[n]->picture().cacheKey()) {
+            ui.animation->setPicture(ui.frames[(n + 1) % ui.frames.size()]->picture());
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/form.h"
 
 #include <QPushButton>
+#include <array>
 
 class QTimer;
 class ImageBox;
@@ -43,6 +44,12 @@ private:
     int m_frame = 0;
 };
 
+struct AlapControls
+{
+    QPushButton* end = nullptr;
+    std::array<AniButton*, 6> exercises{}; // exercises 1 to 6
+};
+
 // The main menu.
 class Alap : public Form
 {
@@ -53,7 +60,15 @@ public:
     void load() override;
 
 private:
-    void openExercise(int exercise);
+    AlapControls ui;
+};
+
+struct SobreControls
+{
+    QPushButton* ok = nullptr;
+    ImageBox* animation = nullptr;        // Image1
+    ImageBox* information = nullptr;      // Image2
+    std::array<ImageBox*, 3> frames = {}; // Image3 to Image5, the pictures of the animation
 };
 
 // The About box: modeless and topmost, closed only by its OK button.
@@ -70,6 +85,6 @@ public:
     static QString informationText();
 
 private:
-    ImageBox* image(int n) const;
+    SobreControls ui;
     QTimer* m_timer;
 };

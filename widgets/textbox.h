@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The text box of every window. Typed characters pass through the box's key table, if it has
+// one; pasted text and text the program sets do not. Enter is left to the window, which gives
+// it to its default button.
+class TextBox : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed USER true)
+    Q_PROPERTY(bool locked READ isLocked WRITE setLocked)
+
+public:
+    using KeyTable = QChar (*)(QChar);
+
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool locked);
+    bool isMultiLine() const { return m_multiLine; }
+    void setMultiLine(bool multiLine);
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const;
+    // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
+    void setFitToWidth(bool fit);
+    void setKeyTable(KeyTable table) { m_keyTable = table; }
+    KeyTable keyTable() const { return m_keyTable; }
+    void moveCaretToEnd();
+    int caretPosition() const;
+
+signals:
+    void changed();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitText();
+    void greyDisabledText();
+    void showWholeLines();
+
+    KeyTable m_keyTable = nullptr;
+    bool m_fitToWidth = false;
+    QFont m_designFont;
+    bool m_locked = false;
+    bool m_multiLine = true;
+};
