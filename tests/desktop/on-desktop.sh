@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop of its own: an X server (Xvfb) with the openbox window manager, and
 # a headless Wayland compositor (weston) beside it, as a learner's GNOME or KDE session has both.
 # Whatever it started is stopped when it ends, also when the command fails or is killed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a desktop with a window manager: run by on-desktop.sh, which starts an X server
 // with openbox and a Wayland compositor and leaves the platform to the program. Input goes
 // through the X server (xdotool) and what the window manager did is read back from it (xprop).
