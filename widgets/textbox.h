@@ -50,11 +50,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void fitText();
+    void greyDisabledText();
+    void showWholeLines();
     // A box that holds a word too long for any line breaks it anywhere.
     void wrapFor(const QString& text);
     // How many more characters the learner may put in, the selection being replaced.
