@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
+#include "support/cputime.h"
 #include "support/longpaste.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
@@ -44,7 +45,11 @@ class TestLongText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpProgram(); }
+    void initTestCase()
+    {
+        testsupport::keepFreedMemory();
+        setUpProgram();
+    }
     void init() { m_watch.arm(); }
     void cleanup()
     {

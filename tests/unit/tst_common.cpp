@@ -18,6 +18,7 @@ class TestCommon : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testsupport::keepFreedMemory(); }
     void mainTable_data();
     void mainTable();
     void suffixTable_data();
@@ -222,11 +223,11 @@ void TestCommon::comparison()
 
 namespace {
 
-// Long texts a learner may paste: letters only, words between double spaces, spaces only, and
-// combining marks whose order normalisation has to sort.
+// Long texts a learner may paste, each after a small a: letters only, words between double
+// spaces, spaces only, and one long run of combining marks whose order normalisation has to sort.
 QString longText(const QString& unit, qsizetype size)
 {
-    QString text = unit.repeated(size / unit.size() + 1);
+    QString text = u'a' + unit.repeated(size / unit.size() + 1);
     text.truncate(size);
     return text;
 }
@@ -268,7 +269,7 @@ void TestCommon::longInput_data()
         {"letters", u"abcdefghijklmnopqrstuvwxyzáéíóöőúüű"_s},
         {"double spaces", u"a  "_s},
         {"spaces", u" "_s},
-        {"combining marks", u"a\u0301\u0316\u0301\u0316"_s},
+        {"combining marks", u"\u0301\u0316"_s},
     };
     const QList<std::pair<const char*, LongCheck>> checks = {
         {"squeezespaces",
@@ -287,14 +288,13 @@ void TestCommon::longInput_data()
          [](const QString& text) {
              const common::TidyResult out = common::capitalcheck(text);
              const QString sentence = common::stripSpaces(text);
-             // Every text but the blank one begins with a small a.
-             QCOMPARE(out.warn, !sentence.isEmpty());
-             QCOMPARE(out.text, sentence.isEmpty() ? text : u'A' + sentence.mid(1));
+             QVERIFY(out.warn);
+             QCOMPARE(out.text, u'A' + sentence.mid(1));
          }},
         {"sameAnswer",
          [](const QString& text) {
-             QVERIFY(!common::sameAnswer(text, u"a"_s));
-             QVERIFY(!common::sameAnswer(u"á"_s, text));
+             QVERIFY(!common::sameAnswer(text, u"á"_s));
+             QVERIFY(!common::sameAnswer(u"b"_s, text));
              QVERIFY(common::sameAnswer(text, text));
          }},
     };

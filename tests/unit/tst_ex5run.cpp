@@ -17,6 +17,7 @@ class TestEx5Run : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testsupport::keepFreedMemory(); }
     void gapIndexOfSelector_data();
     void gapIndexOfSelector();
     void dodo_data();
