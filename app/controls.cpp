@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,11 +26,53 @@ void describe(QWidget* client, std::initializer_list<Description> descriptions)
 {
     for (const Description& d : descriptions) {
         if (auto* widget = client->findChild<QWidget*>(QString::fromLatin1(d.control))) {
+            if (auto* box = qobject_cast<TextBox*>(widget))
+                box->setNameFollowsText(false);
             widget->setAccessibleName(QString::fromUtf8(d.name));
             if (d.description)
                 widget->setAccessibleDescription(QString::fromUtf8(d.description));
         }
     }
+}
+
+namespace {
+
+const char* const decorativeProperty = "vimboDecorative";
+
+// What a screen reader finds of a decoration: nothing to say, and nothing on show.
+class DecorationAccessible : public QAccessibleWidget
+{
+public:
+    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.focusable = false;
+        return state;
+    }
+};
+
+QAccessibleInterface* decorationFactory(const QString& /*className*/, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(decorativeProperty).toBool())
+        return new DecorationAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void setDecorative(QWidget* widget)
+{
+    // Qt asks its factories for the most derived class first, and its own knows none of the
+    // program's classes: this one answers for them.
+    static const bool installed = [] {
+        QAccessible::installFactory(decorationFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(decorativeProperty, true);
 }
 
 static Qt::Alignment horizontalAlignment(unsigned flags)
@@ -53,13 +96,6 @@ static void applyColours(QWidget* widget, const ControlRow& row, QPalette::Color
             palette.setColor(QPalette::Window, vbColor(row.back));
     }
     widget->setPalette(palette);
-}
-
-static QString accessibleText(const ControlRow& row)
-{
-    QString text = QString::fromUtf8(row.text ? row.text : "").trimmed();
-    text.remove(u'&');
-    return text.isEmpty() ? controlName(row.name, row.index) : text;
 }
 
 static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
@@ -113,8 +149,7 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         return panel;
     }
     case Kind::Line: {
-        auto* line = new QFrame(parent);
-        line->setAutoFillBackground(true);
+        auto* line = new LineControl(parent);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, row.fore == noColour ? Qt::black : vbColor(row.fore));
         line->setPalette(palette);
@@ -140,8 +175,10 @@ QWidget* buildControl(QWidget* client, const ControlRow& row)
         widget->setEnabled(false);
     if (row.flags & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
-    widget->setAccessibleName(accessibleText(row));
+    // A screen reader hears what a control shows: Qt names a label or a button by its text as
+    // long as no name is forced, and a fixed piece of text box is named by its text here.
     if (auto* box = qobject_cast<TextBox*>(widget)) {
+        box->setNameFollowsText(!(row.flags & Border) || (row.flags & (Locked | Disabled)));
         if (row.text)
             box->setText(QString::fromUtf8(row.text));
         box->setFitToWidth(!(row.flags & Border));
@@ -170,6 +207,19 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     // boundary, which would make each layout of it cost the square of its length.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
+}
+
+void TextBox::setNameFollowsText(bool follows)
+{
+    m_nameFollowsText = follows;
+    followText();
+}
+
+void TextBox::followText()
+{
+    if (m_nameFollowsText)
+        setAccessibleName(toPlainText().simplified());
 }
 
 void TextBox::setText(const QString& text)
@@ -305,6 +355,12 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+LineControl::LineControl(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setDecorative(this);
+}
+
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -315,6 +371,7 @@ Panel3D::Panel3D(QWidget* parent) : QFrame(parent)
 void Panel3D::setCaption(const QString& caption)
 {
     m_caption = caption;
+    setAccessibleName(caption);
     update();
 }
 

@@ -72,6 +72,9 @@ struct Description
 };
 void describe(QWidget* client, std::initializer_list<Description> descriptions);
 
+// A line or picture that only decorates: a screen reader passes it over.
+void setDecorative(QWidget* widget);
+
 // Builds the rows into `client`, in order (which is also their Tab order), and returns the widgets.
 QList<QWidget*> buildControls(QWidget* client, std::span<const ControlRow> rows);
 QWidget* buildControl(QWidget* client, const ControlRow& row);
@@ -100,6 +103,8 @@ public:
     Qt::Alignment textAlignment() const;
     // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
     void setFitToWidth(bool fit);
+    // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
+    void setNameFollowsText(bool follows);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
     KeyTable keyTable() const { return m_keyTable; }
     void moveCaretToEnd();
@@ -118,8 +123,10 @@ protected:
 
 private:
     void fitText();
+    void followText();
 
     KeyTable m_keyTable = nullptr;
+    bool m_nameFollowsText = false;
     bool m_fitToWidth = false;
     QFont m_designFont;
     bool m_locked = false;
@@ -168,7 +175,16 @@ private:
     mutable QFont m_fitted;
 };
 
-// A 3-D panel used as a captioned container.
+// A line: a filled rectangle in the line's colour.
+class LineControl : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+};
+
+// A 3-D panel used as a captioned container; a screen reader gives its caption.
 class Panel3D : public QFrame
 {
     Q_OBJECT

@@ -76,7 +76,7 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
     auto* panel = qobject_cast<QLabel*>(buildControl(client(), frame.keyPanel));
     panel->setAlignment(Qt::AlignCenter);
     panel->setWordWrap(false);
-    panel->setAccessibleName(QStringLiteral("Hungarian letter keys"));
+    panel->setAccessibleDescription(QStringLiteral("Hungarian letter keys"));
 
     connect(help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(exit, &QPushButton::clicked, this, &ExerciseWindow::exitWindow);

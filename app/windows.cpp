@@ -7,6 +7,7 @@
 #include "common/values.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -65,11 +66,12 @@ struct AniRow
     const char* name;
     int top;
     int exercise;
+    const char* label; // the instruction beside the button
 };
 
 constexpr AniRow aniRows[] = {
-    {"AniButton1", 1200, 1},     {"AniButton3", 1920, 2},     {"AniButton4", 2640, 3},
-    {"AniPushButton1", 3360, 4}, {"AniPushButton2", 4080, 5}, {"AniPushButton3", 4800, 6},
+    {"AniButton1", 1200, 1, "Label1"},     {"AniButton3", 1920, 2, "Label2"},     {"AniButton4", 2640, 3, "Label4"},
+    {"AniPushButton1", 3360, 4, "Label3"}, {"AniPushButton2", 4080, 5, "Label5"}, {"AniPushButton3", 4800, 6, "Label6"},
 };
 
 // The About box. Its panel holds every control down to Label6.
@@ -172,6 +174,8 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
         button->setGeometry(twips(240, row.top, 1215, 630));
         button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
         button->setAccessibleName(QStringLiteral("Exercise %1").arg(row.exercise));
+        // A screen reader tells the exercise with its button, as the label beside it does.
+        button->setAccessibleDescription(control<QLabel>(QString::fromLatin1(row.label))->text().simplified());
         connect(button, &QPushButton::clicked, this, [this, exercise = row.exercise] { openExercise(exercise); });
         // Tab order follows the menu from top to bottom: each button before its label.
     }
@@ -217,12 +221,15 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
     setWindowIcon(pictures::windowIcon());
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
     buildControls(client(), sobreRows);
+    // The animation is decoration; the information sign is what a screen reader tells.
+    for (int n : {1, 3, 4, 5})
+        setDecorative(image(n));
     for (int n = 3; n <= 5; ++n)
         image(n)->setPicture(pictures::aboutFrame(n - 3));
     image(2)->setPicture(pictures::informationSign());
     image(2)->setCursor(Qt::PointingHandCursor);
     image(2)->setAccessibleName(QStringLiteral("More information"));
-    image(1)->setAccessibleName(QStringLiteral("Animation"));
+    control(QStringLiteral("SSPanel2"))->setAccessibleName(QStringLiteral("Vimbo!"));
 
     connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             [this] { registry::unload(this); });

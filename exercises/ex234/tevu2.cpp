@@ -4,6 +4,7 @@
 #include "common/hungariankey.h"
 #include "common/tidyup.h"
 #include "common/values.h"
+#include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
 
 #include <QLabel>
@@ -172,6 +173,7 @@ Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
     for (int i = 0; i < 6; ++i) {
         m_images[size_t(i)] = control<ImageBox>("Image1", i);
         image(i)->setPicture(tevu2pictures::personPicture(i));
+        image(i)->setAccessibleName(ex234::personName(i));
     }
     setDefaultButton(m_next);
 
@@ -302,6 +304,22 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
         szemcsere();
         image(display.picture)->show();
     }
+    describeVerbBox();
+}
+
+// A screen reader gives the verb box with the question around it and the person on show.
+void Tevu2::describeVerbBox()
+{
+    QString description = QStringLiteral("Put the verb into the right form, then press Enter");
+    const QString start = box("Text3")->text().simplified();
+    const QString end = box("Text5")->text().simplified();
+    if (!start.isEmpty() || !end.isEmpty())
+        description = QStringList{start, QStringLiteral("…"), end}.join(u' ').trimmed();
+    for (int i = 0; i < int(m_images.size()); ++i) {
+        if (!image(i)->isHidden())
+            description += QStringLiteral("; the person: ") + ex234::personName(i);
+    }
+    box("Text2")->setAccessibleDescription(description);
 }
 
 // The answer box of an item just shown takes the focus with the caret at the end of its text.
@@ -427,6 +445,7 @@ void Tevu2::vege()
         box(name)->setText(QString());
     label("Label3")->setText(QString());
     kepek();
+    describeVerbBox();
     m_start->setFocus();
 }
 
@@ -453,6 +472,7 @@ void Tevu2::Plus_Click()
     for (const char* name : {"Label3", "Label6", "Label7"})
         label(name)->setText(QString());
     m_plus->hide();
+    describeVerbBox();
 }
 
 bool Tevu2::switchesInside(int exercise) const
@@ -484,6 +504,7 @@ void Tevu2::switchExercise(int exercise)
         label("Label7")->setVisible(exercise == 4);
     }
     showExerciseBoxes(exercise == 3);
+    describeVerbBox();
     box("Text4")->setText(QString());
     m_start->setEnabled(true);
     m_start->setFocus();

@@ -51,6 +51,7 @@ private:
     void accomplished();
     void vege();
     void showExerciseBoxes(bool exercise3);
+    void describeVerbBox();
 
     TextBox* box(const char* name) const;
     QLabel* label(const char* name) const;

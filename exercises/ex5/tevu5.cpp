@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "common/feedback.h"
+#include "common/gapcontext.h"
 #include "common/gapcolours.h"
 #include "common/hungariankey.h"
 #include "common/togglegap.h"
@@ -163,6 +164,7 @@ Tevu5::Tevu5() : ExerciseWindow(frame)
 {
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
     buildControls(client(), rows);
+    describe(client(), {{"Combo1", "Whose story", "Miklósék, mi or ti; the story changes at Start"}});
     m_combo = control<QComboBox>(QStringLiteral("Combo1"));
     setDefaultButton(control<QPushButton>(QStringLiteral("Command2")));
 
@@ -172,6 +174,7 @@ Tevu5::Tevu5() : ExerciseWindow(frame)
         box->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(ex5::gapCount));
         connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
     }
+    describeGaps();
     connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &Tevu5::Command1_Click);
     connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &Tevu5::Command2_Click);
     connect(control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Tevu5::Command4_Click);
@@ -205,6 +208,32 @@ void Tevu5::setTabOrder()
         order.append(control(QString::fromLatin1(name)));
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The story in reading order as it stands, the gaps by number.
+QList<common::TextPiece> Tevu5::story() const
+{
+    QList<common::TextPiece> text;
+    for (const ControlRow& row : rows) {
+        if (qstrcmp(row.name, "Text1") == 0)
+            text.append({{}, row.index});
+        else if (qstrcmp(row.name, "Text2") == 0)
+            text.append({control<TextBox>("Text2", row.index)->text()});
+    }
+    return text;
+}
+
+// A screen reader gives each gap with the words around it, and says when it has been answered.
+void Tevu5::describeGaps()
+{
+    const QList<common::TextPiece> text = story();
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
+}
+
+void Tevu5::describeGap(int index, bool right)
+{
+    gap(index)->setAccessibleDescription(common::gapDescription(story(), index, right));
 }
 
 void Tevu5::load()
@@ -296,6 +325,7 @@ void Tevu5::Command1_Click()
     }
     for (int piece : ex5::personPieces)
         control<TextBox>("Text2", piece)->setText(m_run.personText(piece));
+    describeGaps();
     control(QStringLiteral("Command1"))->setEnabled(false);
     control(QStringLiteral("Command2"))->setEnabled(true);
     focusGap(0);
@@ -329,6 +359,7 @@ void Tevu5::Oke()
     const QString kind = common::openKindOf(common::gapBackground(box));
     if (!kind.isEmpty())
         common::togglegap(box, kind);
+    describeGap(ex5::gapIndex(common::selector), true);
     if (m_run.countRight()) {
         common::message(QMessageBox::Critical, QStringLiteral("You have completed the exercise. If you want to restart "
                                                               "it, click the \"Restart\" button."));

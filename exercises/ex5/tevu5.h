@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "common/gapcontext.h"
 #include "exercises/ex5/run.h"
 
 class QComboBox;
@@ -38,6 +39,9 @@ private:
     TextBox* gap(int index) const;
     void focusGap(int index);
     void setTabOrder();
+    QList<common::TextPiece> story() const;
+    void describeGaps();
+    void describeGap(int index, bool right);
 
     ex5::Tevu5Run m_run;
     QComboBox* m_combo = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "common/feedback.h"
+#include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/values.h"
 
@@ -182,6 +183,7 @@ Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
         });
     }
     m_wrap->installEventFilter(this);
+    describeGaps();
 
     connect(m_start, &QPushButton::clicked, this, &Tevu6::Command1_Click);
     connect(next, &QPushButton::clicked, this, &Tevu6::Command8_Click);
@@ -210,6 +212,27 @@ Tevu6::~Tevu6()
         box->disconnect(this);
     }
     m_wrap->removeEventFilter(this);
+}
+
+// The reading text in its order, the gaps by number.
+QList<common::TextPiece> Tevu6::readingText() const
+{
+    QList<common::TextPiece> text;
+    for (const ControlRow& row : rows) {
+        if (qstrcmp(row.name, "Text2") == 0)
+            text.append({{}, row.index});
+        else if (qstrcmp(row.name, "Text1") == 0)
+            text.append({control<TextBox>("Text1", row.index)->text()});
+    }
+    return text;
+}
+
+// A screen reader gives each gap with the words around it, and says when it has been answered.
+void Tevu6::describeGaps()
+{
+    const QList<common::TextPiece> text = readingText();
+    for (int i = 0; i < ex6::gapCount; ++i)
+        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
 }
 
 void Tevu6::load()
@@ -272,6 +295,7 @@ void Tevu6::Command1_Click()
             box->setText(QString());
         }
         putPresets();
+        describeGaps();
     }
     m_run.start();
     for (TextBox* box : m_gaps)
@@ -323,6 +347,7 @@ void Tevu6::judgeIfChanged()
 void Tevu6::gapright()
 {
     const bool complete = m_run.gapright();
+    gap(m_run.curgap())->setAccessibleDescription(common::gapDescription(readingText(), m_run.curgap(), true));
     // Disabling the gap that has the focus passes the focus on along the Tab order.
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "common/gapcontext.h"
 #include "exercises/ex6/run.h"
 
 class QPushButton;
@@ -36,6 +37,8 @@ private:
     void gapwrong();
     void putPresets();
     void setGapBackground(TextBox* box);
+    QList<common::TextPiece> readingText() const;
+    void describeGaps();
 
     TextBox* gap(int index) const { return m_gaps[size_t(index)]; }
     static int tagOf(const QObject* box);
