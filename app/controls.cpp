@@ -73,6 +73,10 @@ void setDecorative(QWidget* widget)
     }();
     Q_UNUSED(installed);
     widget->setProperty(decorativeProperty, true);
+    // An interface that an accessibility event made while the widget was built is made anew.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<DecorationAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 static Qt::Alignment horizontalAlignment(unsigned flags)
@@ -268,8 +272,16 @@ void TextBox::fitText()
 
 void TextBox::setLocked(bool locked)
 {
+    const bool changed = locked != m_locked;
     m_locked = locked;
     setReadOnly(locked);
+    if (changed) {
+        // A screen reader hears of the lock, which the eye sees by the box's colours.
+        QAccessible::State readOnly;
+        readOnly.readOnly = true;
+        QAccessibleStateChangeEvent event(this, readOnly);
+        QAccessible::updateAccessibility(&event);
+    }
     // A locked box still shows the caret and lets the keyboard move it.
     setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                    : Qt::TextEditorInteraction);
