@@ -1,9 +1,13 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds, and starts Vimbo!
 #   make test   installs what is missing, builds, and runs every test
+# While working, `make quick` builds and runs every test but the slow window tests.
 # Further targets: make bench, make fuzz, make asan, make format, make package.
+# The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
+# ci, which makes warnings errors).
 
-BUILD ?= build
+PRESET ?= default
+BUILD = build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
            desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
@@ -12,7 +16,7 @@ PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev 
 FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test asan bench fuzz fuzz-build format package clean
+.PHONY: all deps build run test quick a11y asan bench fuzz fuzz-build format package clean
 
 all: build
 
@@ -26,10 +30,12 @@ deps:
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured again whenever PRESET changes.
+$(BUILD)/preset-$(PRESET).stamp: | deps
+	cmake --preset $(PRESET) -B $(BUILD)
+	rm -f $(BUILD)/preset-*.stamp && touch $@
 
-build: deps $(BUILD)/build.ninja
+build: deps $(BUILD)/preset-$(PRESET).stamp
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -40,23 +46,30 @@ run: build
 	./$(BUILD)/vimbo
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset default --test-dir $(BUILD) -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then \
 	    $(MAKE) --no-print-directory fuzz-build && \
-	    cd build-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS); \
+	    ctest --preset fuzz -j $(JOBS); \
 	else \
 	    echo "clang++ not found: the short fuzz run is skipped"; \
 	fi
 
+quick: build
+	ctest --preset quick --test-dir $(BUILD) -j $(JOBS)
+
+# The screen-reader test alone (make test runs it too): exercise 1 over the AT-SPI bus on Xvfb.
+a11y: build
+	ctest --preset default --test-dir $(BUILD) -L a11y
+
 asan: deps
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIMBO_SANITIZE=ON
+	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 # The fuzzers need clang and a build of their own; each runs FUZZ_RUNS times, all at once, keeping
 # its corpus in build-fuzz/corpus/ for the next time.
 build-fuzz/build.ninja: | deps
-	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVIMBO_FUZZ=ON
+	cmake --preset fuzz
 
 fuzz-build: deps build-fuzz/build.ninja
 	cmake --build build-fuzz -j $(JOBS) --target vimbo_fuzzers
@@ -75,7 +88,7 @@ fuzz: fuzz-build
 
 # The benchmarks of the pure routines, in an optimised build of their own.
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBO_BENCH=ON
+	cmake --preset bench
 	cmake --build build-bench -j $(JOBS) --target bench_common bench_exercises vimbo-startup-probe bare-startup-probe
 	./build-bench/tests/bench/bench_common
 	./build-bench/tests/bench/bench_exercises

@@ -1,6 +1,8 @@
 #include "common/hungariankey.h"
 #include "common/values.h"
+#include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QApplication>
@@ -9,66 +11,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <memory>
 
 using namespace uitest;
 
 namespace {
 
-// The 35 words of the exercise and their forms with -val/-vel, in the window's order.
-struct Word
-{
-    const char* word;
-    const char* form;
-};
-const Word words[] = {
-    {"hajó", "hajóval"},
-    {"bicikli", "biciklivel"},
-    {"burgonya", "burgonyával"},
-    {"tanárnő", "tanárnővel"},
-    {"fiú", "fiúval"},
-    {"sonka", "sonkával"},
-    {"villa", "villával"},
-    {"kifli", "kiflivel"},
-    {"sajt", "sajttal"},
-    {"kanál", "kanállal"},
-    {"kés", "késsel"},
-    {"evőeszköz", "evőeszközzel"},
-    {"autóbusz", "autóbusszal"},
-    {"apám", "apámmal"},
-    {"testvéretek", "testvéretekkel"},
-    {"feleségem", "feleségemmel"},
-    {"szüleink", "szüleinkkel"},
-    {"barátnőd", "barátnőddel"},
-    {"vaj", "vajjal"},
-    {"tej", "tejjel"},
-    {"cukor", "cukorral"},
-    {"portás", "portással"},
-    {"taxi", "taxival"},
-    {"újságíró", "újságíróval"},
-    {"tanár", "tanárral"},
-    {"diákok", "diákokkal"},
-    {"szemüveg", "szemüveggel"},
-    {"víz", "vízzel"},
-    {"zsemle", "zsemlével"},
-    {"barátnője", "barátnőjével"},
-    {"pincér", "pincérrel"},
-    {"húgod", "húgoddal"},
-    {"apja", "apjával"},
-    {"öcséd", "öcséddel"},
-    {"nővérünk", "nővérünkkel"},
-};
-constexpr int wordCount = 35;
-static_assert(std::size(words) == wordCount);
+// The words and forms of the bank, which the unit tests check word by word.
+using ex1::wordCount;
 
 QString word(int index)
 {
-    return QString::fromUtf8(words[index - 1].word);
+    return ex1::bankWord(index);
 }
 
 QString form(int index)
 {
-    return QString::fromUtf8(words[index - 1].form);
+    return ex1::bankAnswer(index);
 }
 
 // The r that draws word `index`.
@@ -78,10 +36,12 @@ double rFor(int index)
 }
 
 // A source that gives r for the words listed, in turn, starting again after the last.
-common::RandomSource drawing(QList<int> order)
+common::RandomSource drawing(const QList<int>& order)
 {
-    auto next = std::make_shared<qsizetype>(0);
-    return [order, next] { return rFor(order.at((*next)++ % order.size())); };
+    QList<double> values;
+    for (const int index : order)
+        values.append(rFor(index));
+    return testsupport::ScriptedRandom::cycling(values);
 }
 
 QList<int> bankOrder()
@@ -165,13 +125,8 @@ private:
 
 void TestTevu1::cleanup()
 {
-    settle();
-    QVERIFY2(!m_watch.boxOpen(), "a message box was left open");
-    const QStringList left = heard();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-    m_watch.disarm();
+    finishQuietly(m_watch);
     Tevu1::setRandomSource({});
-    unloadAll();
     m_window = nullptr;
 }
 

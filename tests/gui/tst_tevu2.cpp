@@ -2,13 +2,13 @@
 #include "common/values.h"
 #include "exercises/ex234/tevu2.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <memory>
 #include <random>
 
 using namespace uitest;
@@ -16,16 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A random source that gives the scripted values first and then a seeded sequence.
+// The scripted values first, then a seeded sequence.
 common::RandomSource scripted(QList<double> values, unsigned seed = 11)
 {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    auto queue = std::make_shared<QList<double>>(std::move(values));
-    return [engine, queue]() {
-        if (!queue->isEmpty())
-            return queue->takeFirst();
-        return std::uniform_real_distribution<double>(0.0, 1.0)(*engine) * 0.999999;
-    };
+    return testsupport::ScriptedRandom::thenSeeded(std::move(values), seed);
 }
 
 // The r that draws this index from 0 to high.
@@ -103,12 +97,7 @@ void TestTevu2::init()
 
 void TestTevu2::cleanup()
 {
-    settle();
-    QVERIFY2(!m_watch.boxOpen(), "a message box was left open");
-    const QStringList left = heard();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
-    m_watch.disarm();
-    unloadAll();
+    finishQuietly(m_watch);
     Tevu2::setRandomSource({});
     m_window = nullptr;
 }

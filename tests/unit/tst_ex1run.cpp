@@ -1,29 +1,66 @@
 #include "exercises/ex1/run.h"
+#include "support/scriptedrandom.h"
 
 #include <QSet>
 #include <QTest>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 using namespace ex1;
+using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(common::RandomSource)
 
 namespace {
 
-// Gives the values in turn, starting again after the last; counts the calls.
-struct Scripted
+// The 35 words of the exercise and their forms with -val/-vel, in the window's order.
+struct Word
 {
-    QList<double> values;
-    std::shared_ptr<int> calls = std::make_shared<int>(0);
-
-    double operator()() const { return values.at((*calls)++ % values.size()); }
+    const char* word;
+    const char* form;
 };
+const Word expectedBank[] = {
+    {"hajó", "hajóval"},
+    {"bicikli", "biciklivel"},
+    {"burgonya", "burgonyával"},
+    {"tanárnő", "tanárnővel"},
+    {"fiú", "fiúval"},
+    {"sonka", "sonkával"},
+    {"villa", "villával"},
+    {"kifli", "kiflivel"},
+    {"sajt", "sajttal"},
+    {"kanál", "kanállal"},
+    {"kés", "késsel"},
+    {"evőeszköz", "evőeszközzel"},
+    {"autóbusz", "autóbusszal"},
+    {"apám", "apámmal"},
+    {"testvéretek", "testvéretekkel"},
+    {"feleségem", "feleségemmel"},
+    {"szüleink", "szüleinkkel"},
+    {"barátnőd", "barátnőddel"},
+    {"vaj", "vajjal"},
+    {"tej", "tejjel"},
+    {"cukor", "cukorral"},
+    {"portás", "portással"},
+    {"taxi", "taxival"},
+    {"újságíró", "újságíróval"},
+    {"tanár", "tanárral"},
+    {"diákok", "diákokkal"},
+    {"szemüveg", "szemüveggel"},
+    {"víz", "vízzel"},
+    {"zsemle", "zsemlével"},
+    {"barátnője", "barátnőjével"},
+    {"pincér", "pincérrel"},
+    {"húgod", "húgoddal"},
+    {"apja", "apjával"},
+    {"öcséd", "öcséddel"},
+    {"nővérünk", "nővérünkkel"},
+};
+static_assert(std::size(expectedBank) == wordCount);
 
 common::RandomSource stuckAt(double r)
 {
-    return Scripted{{r}};
+    return ScriptedRandom::cycling({r});
 }
 
 // r that draws word `index` (1 to 35).
@@ -40,6 +77,8 @@ class TestEx1Run : public QObject
 
 private slots:
     void bankIsIndexedFromOne();
+    void bank_data();
+    void bank();
     void wholeRunDrawsEveryWordOnce_data();
     void wholeRunDrawsEveryWordOnce();
     void stuckSourceTakesTheNextWordNotDrawn();
@@ -78,6 +117,38 @@ void TestEx1Run::bankIsIndexedFromOne()
     QVERIFY(!run.wordOnShow());
 }
 
+void TestEx1Run::bank_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("form");
+    for (int i = 1; i <= wordCount; ++i) {
+        const Word& entry = expectedBank[i - 1];
+        QTest::addRow("%d %s", i, entry.word) << i << QString::fromUtf8(entry.word) << QString::fromUtf8(entry.form);
+    }
+}
+
+// Each word and its form, and the form judged right when typed as a learner does: the word box
+// edited where the stem changes, the rest in the suffix box.
+void TestEx1Run::bank()
+{
+    QFETCH(int, index);
+    QFETCH(QString, word);
+    QFETCH(QString, form);
+    QCOMPARE(bankWord(index), word);
+    QCOMPARE(bankAnswer(index), form);
+
+    qsizetype stem = 0;
+    while (stem < word.size() && word.at(stem) == form.at(stem))
+        ++stem;
+    Tevu1Run run(stuckAt(rFor(index)));
+    QCOMPARE(run.start(), word);
+    QCOMPARE(run.solution(), solutionPrefix + form);
+    const NextResult result = run.next(form.left(stem), form.mid(stem));
+    QCOMPARE(result.outcome, Outcome::NextWord);
+    QCOMPARE(result.history, form + historySeparator);
+}
+
 void TestEx1Run::wholeRunDrawsEveryWordOnce_data()
 {
     QTest::addColumn<common::RandomSource>("random");
@@ -89,7 +160,7 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce_data()
     QTest::newRow("negative") << stuckAt(-3.0);
     QTest::newRow("not a number") << stuckAt(std::numeric_limits<double>::quiet_NaN());
     QTest::newRow("infinite") << stuckAt(std::numeric_limits<double>::infinity());
-    QTest::newRow("two values") << common::RandomSource(Scripted{{0.1, 0.9}});
+    QTest::newRow("two values") << common::RandomSource(ScriptedRandom::cycling({0.1, 0.9}));
 }
 
 // A run shows each of the 35 words exactly once and ends after the 35th right answer, whatever
@@ -136,17 +207,17 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
 // After maxDrawAttempts misses the draw takes the next word not yet drawn, going round past 35.
 void TestEx1Run::stuckSourceTakesTheNextWordNotDrawn()
 {
-    Scripted source{{rFor(34)}};
+    const ScriptedRandom source = ScriptedRandom::cycling({rFor(34)});
     Tevu1Run run(source);
     QCOMPARE(run.start(), bankWord(34));
-    QCOMPARE(*source.calls, 1);
+    QCOMPARE(source.taken(), 1);
     QList<int> order{run.wordno()};
     while (run.wordOnShow()) {
-        const int before = *source.calls;
+        const qsizetype before = source.taken();
         run.next(run.answers()[std::size_t(run.wordno())], {});
         if (run.wordOnShow()) {
             order.append(run.wordno());
-            QCOMPARE(*source.calls - before, Tevu1Run::maxDrawAttempts);
+            QCOMPARE(source.taken() - before, Tevu1Run::maxDrawAttempts);
         }
     }
     QList<int> expected{34, 35};

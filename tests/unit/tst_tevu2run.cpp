@@ -1,39 +1,19 @@
 #include "common/tidyup.h"
 #include "exercises/ex234/run.h"
+#include "support/scriptedrandom.h"
 
 #include <QSet>
 #include <QTest>
-#include <memory>
-#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace ex234;
+using testsupport::ScriptedRandom;
 
 namespace {
 
-// A random source that gives the scripted values first and then a seeded sequence; it counts
-// the values taken.
-struct Script
+ScriptedRandom seeded(unsigned seed)
 {
-    QList<double> values;
-    std::mt19937 engine{7};
-    qsizetype taken = 0;
-};
-
-common::RandomSource scripted(const std::shared_ptr<Script>& script)
-{
-    return [script]() {
-        const qsizetype i = script->taken++;
-        if (i < script->values.size())
-            return script->values.at(i);
-        return std::uniform_real_distribution<double>(0.0, 1.0)(script->engine) * 0.999999;
-    };
-}
-
-common::RandomSource seeded(unsigned seed)
-{
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine]() { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine) * 0.999999; };
+    return ScriptedRandom::seeded(seed);
 }
 
 // An optional text as the test compares it.
@@ -241,14 +221,14 @@ void TestTevu2Run::constantSourceCoversTheRun()
 // done item takes a new value for its next try.
 void TestTevu2Run::everyDrawTakesAFreshR()
 {
-    auto script = std::make_shared<Script>();
-    script->values = {rFor(49, 49), rFor(4, 4), rFor(49, 49), rFor(49, 49), rFor(0, 49), rFor(0, 4)};
-    Tevu2Run run(scripted(script), 3);
+    const ScriptedRandom script =
+        ScriptedRandom::thenSeeded({rFor(49, 49), rFor(4, 4), rFor(49, 49), rFor(49, 49), rFor(0, 49), rFor(0, 4)}, 7);
+    Tevu2Run run(script, 3);
     run.plus();
     run.start();
     QCOMPARE(run.itemno(), 49);
     QCOMPARE(run.person(), short(5));
-    QCOMPARE(script->taken, 2);
+    QCOMPARE(script.taken(), 2);
 
     QCOMPARE(text(run.solution()), u"The correct solution is: vezetik"_s);
     const NextResult result = run.next(u"vezetik"_s);
@@ -256,7 +236,7 @@ void TestTevu2Run::everyDrawTakesAFreshR()
     QCOMPARE(result.history, u"Melyik vendéget vezetik az asztalhoz?\r\n"_s);
     QCOMPARE(run.itemno(), 0);
     QCOMPARE(run.person(), short(1));
-    QCOMPARE(script->taken, 6);
+    QCOMPARE(script.taken(), 6);
     QCOMPARE(run.display().picture, 1);
 }
 
@@ -297,10 +277,9 @@ void TestTevu2Run::checks()
     QFETCH(bool, tidy);
     QFETCH(bool, right);
 
-    auto script = std::make_shared<Script>();
     Tevu2Run probe(seeded(1), selector);
-    script->values = {rFor(item, probe.high())};
-    Tevu2Run run(scripted(script), selector);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(item, probe.high())}, 7);
+    Tevu2Run run(script, selector);
     run.start();
     QCOMPARE(run.itemno(), item);
     const QString answer = tidy ? tidied(typed) : typed;
@@ -343,10 +322,9 @@ void TestTevu2Run::wrongAnswersChangeNothing()
 // a new run covers its range again.
 void TestTevu2Run::restart()
 {
-    auto script = std::make_shared<Script>();
     // Item 1 in person 3, then item 6 (reworded) in person 1.
-    script->values = {rFor(1, 49), rFor(2, 4), rFor(6, 49), rFor(0, 4)};
-    Tevu2Run run(scripted(script), 3);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(1, 49), rFor(2, 4), rFor(6, 49), rFor(0, 4)}, 7);
+    Tevu2Run run(script, 3);
     run.plus();
     run.start();
     QCOMPARE(run.next(u"eszünk"_s).outcome, NextOutcome::NextItem);
@@ -459,9 +437,8 @@ void TestTevu2Run::plusDuringARunAbandonsIt()
 
 void TestTevu2Run::solution()
 {
-    auto script = std::make_shared<Script>();
-    script->values = {rFor(37, 49), rFor(3, 4)};
-    Tevu2Run run(scripted(script), 3);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(37, 49), rFor(3, 4)}, 7);
+    Tevu2Run run(script, 3);
     run.plus();
     QVERIFY(!run.solution()); // before Start
     run.start();
@@ -488,9 +465,8 @@ void TestTevu2Run::solution()
 // without a base key is never answered right, not even by a blank box.
 void TestTevu2Run::itemLeftFromAnotherExercise()
 {
-    auto script = std::make_shared<Script>();
-    script->values = {rFor(40, 49)};
-    Tevu2Run run(scripted(script), 3);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(40, 49)}, 7);
+    Tevu2Run run(script, 3);
     run.plus();
     run.start();
     QCOMPARE(run.itemno(), 40);

@@ -1,0 +1,7 @@
+#include <QString>
+#include <QtWidgets/QWidget>
+
+QString layeringTitle(const QWidget& widget)
+{
+    return widget.windowTitle();
+}
