@@ -2,7 +2,7 @@
 #   make run    installs what is missing, builds, and starts Vimbo!
 #   make test   installs what is missing, builds, and runs every test
 # While working, `make quick` builds and runs every test but the slow window tests.
-# Further targets: make bench, make fuzz, make asan, make format, make package.
+# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
 # ci, which makes warnings errors).
 

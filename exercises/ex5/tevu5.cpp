@@ -2,8 +2,8 @@
 
 #include "app/fonts.h"
 #include "common/feedback.h"
-#include "common/gapcontext.h"
 #include "common/gapcolours.h"
+#include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/togglegap.h"
 #include "common/values.h"

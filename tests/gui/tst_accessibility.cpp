@@ -3,6 +3,7 @@
 #include "common/values.h"
 #include "exercises/ex1/tevu1.h"
 #include "exercises/ex234/tevu2.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QAbstractItemView>
@@ -22,8 +23,8 @@ namespace {
 
 // The names of controls inside the program, which a screen reader must never say. (The button
 // Plus shows its name as its caption.)
-const QRegularExpression controlNames(
-    u"^(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton)\\d*(\\(\\d+\\))?$"_s);
+const QRegularExpression
+    controlNames(u"^(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton)\\d*(\\(\\d+\\))?$"_s);
 
 // What Qt's accessibility events brought about, as a screen reader would be told.
 struct Heard
@@ -98,8 +99,8 @@ void TestAccessibility::initTestCase()
 {
     setUpProgram();
     // The draws take the first item of each bank.
-    Tevu1::setRandomSource([] { return 0.0; });
-    Tevu2::setRandomSource([] { return 0.0; });
+    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({0.0}));
+    Tevu2::setRandomSource(testsupport::ScriptedRandom::cycling({0.0}));
     heardEvents = &m_heard;
     QAccessible::installUpdateHandler(listen);
     // As Qt's own tests do: the platform reports changes only while an assistive technology
@@ -125,7 +126,8 @@ Form* TestAccessibility::open(const QString& name, int selector, bool start)
     startProgram();
     common::selector = short(selector);
     if (name != "alap"_L1)
-        registry::open(window(u"alap"_s), name, name == "tevu2"_L1 ? std::optional<short>(short(selector)) : std::nullopt);
+        registry::open(window(u"alap"_s), name,
+                       name == "tevu2"_L1 ? std::optional<short>(short(selector)) : std::nullopt);
     if (name == "sobre"_L1)
         registry::show(name);
     settle();
@@ -230,8 +232,8 @@ void TestAccessibility::controls_data()
     row("history", "tevu1", 0, false, "Text5", R::EditableText, u"answered words"_s,
         u"The forms answered right in this run"_s, {});
     row("instruction", "tevu1", 0, false, "Label2", R::StaticText, u"1.  Put in the right endings:"_s, {});
-    row("key panel says its keys", "tevu1", 0, false, "Label6", R::StaticText,
-        common::keyPanelText(2), u"Hungarian letter keys"_s);
+    row("key panel says its keys", "tevu1", 0, false, "Label6", R::StaticText, common::keyPanelText(2),
+        u"Hungarian letter keys"_s);
     row("go-to button", "tevu1", 0, false, "Command5", R::Button, u"Go to exercise 2"_s, {});
     row("Start is Start", "tevu2", 2, false, "Command1", R::Button, u"Start"_s, {});
     row("exercise 2 answer box", "tevu2", 2, false, "Text1", R::EditableText, u"answer box"_s,
@@ -310,10 +312,8 @@ void TestAccessibility::storyFollowsThePerson()
     click(form->control(u"Command1"_s));
     QCOMPARE(of(form, u"Text2(0)"_s)->text(QAccessible::Name), u"(Mi) meghív"_s);
     QCOMPARE(of(form, u"Text2(16)"_s)->text(QAccessible::Name), u"(Én) kér"_s);
-    QCOMPARE(of(form, u"Text1(0)"_s)->text(QAccessible::Description),
-             u"(Mi) meghív … a barátainkat egy étterembe."_s);
-    QCOMPARE(of(form, u"Text1(14)"_s)->text(QAccessible::Description),
-             u"(Én) kér … a számlát. Fizetek, és"_s);
+    QCOMPARE(of(form, u"Text1(0)"_s)->text(QAccessible::Description), u"(Mi) meghív … a barátainkat egy étterembe."_s);
+    QCOMPARE(of(form, u"Text1(14)"_s)->text(QAccessible::Description), u"(Én) kér … a számlát. Fizetek, és"_s);
     QVERIFY(heard(m_heard, QAccessible::NameChanged, u"Text2(0)"_s));
     QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1(0)"_s));
 }
@@ -355,10 +355,12 @@ void TestAccessibility::rightGapIsTold_data()
     QTest::addColumn<QString>("gap");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("description");
-    QTest::newRow("exercise 5 locks it") << "tevu5" << "Text1(0)" << u"ják"_s
+    QTest::newRow("exercise 5 locks it") << "tevu5"
+                                         << "Text1(0)" << u"ják"_s
                                          << u"Miklósék meghív … a barátaikat egy étterembe.; answered right"_s;
-    QTest::newRow("exercise 6 disables it") << "tevu6" << "Text2(11)" << u"nek"_s
-                                            << u"isznak. Ebédre általában levest esz … , húst krumpli; answered right"_s;
+    QTest::newRow("exercise 6 disables it")
+        << "tevu6"
+        << "Text2(11)" << u"nek"_s << u"isznak. Ebédre általában levest esz … , húst krumpli; answered right"_s;
 }
 
 // A gap answered right changes its colour and locks for the eye, and its state and description
