@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
-#include <QPixmap>
+#include "common/units.h"
+#include "widgets/caption.h"
+#include "widgets/decoration.h"
+#include "widgets/imagebox.h"
+#include "widgets/panel3d.h"
+#include "widgets/textbox.h"
+
+#include <QByteArray>
 #include <QRect>
-#include <QTextEdit>
 #include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 // Windows declare their controls as one constant table, a row per control, in the units of the
-// window's design: twips for places and sizes, points for fonts, &H00BBGGRR& for colours.
-// One builder turns the rows into widgets.
-
-constexpr int twipsPerPixel = 15;
-
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel);
-}
-
-// A colour as the program writes it: 0x00BBGGRR.
-QColor vbColor(quint32 bgr);
-constexpr quint32 noColour = 0xFFFFFFFFu;
+// window's design: twips for places and sizes, points for fonts, 0x00BBGGRR for colours. A row
+// says everything about its control; one builder turns the rows into widgets and hands each to
+// its place in the window's struct of controls, so that a handler writes `ui.next`.
 
 enum class Kind { Label, Button, TextBox, ComboBox, Image, Panel, Line };
 
@@ -36,7 +33,11 @@ enum Flag : unsigned {
     AlignRight = 1u << 7,
     AlignCenter = 1u << 8,
     NoTabStop = 1u << 9,
-    Raised = 1u << 10, // 3-D panel look
+    Raised = 1u << 10,     // 3-D panel look
+    Lowered = 1u << 11,    // stacked under the controls it overlaps
+    SystemFace = 1u << 12, // a button whose face has the system's colour of a box, not of a button
+    Middle = 1u << 13,     // a label's text centred from top to bottom too
+    OneLine = 1u << 14,    // a label that does not wrap its text
 };
 
 struct FontSpec
@@ -46,6 +47,9 @@ struct FontSpec
     bool bold = false;
     bool italic = false;
 };
+
+// Puts a built widget into its place in a window's struct of controls (see `to` and `at`).
+using Binder = void (*)(void* ui, QWidget* widget, int index);
 
 struct ControlRow
 {
@@ -58,146 +62,99 @@ struct ControlRow
     quint32 fore = noColour;
     quint32 back = noColour;
     unsigned flags = NoFlags;
-    const char* parent = nullptr; // a panel of the same window, by objectName
+    const char* parent = nullptr; // a panel built earlier for the same window, by its name
+    int tab = 0;                  // place in the window's Tab order, from 1; 0 keeps the order of creation
+    // What a screen reader says; without a name it says what the control shows.
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
+    Binder bind = nullptr; // where the window keeps the control; nullptr: it does not
 };
 
 QString controlName(const char* name, int index);
 
-// What a screen reader says of a control whose caption does not say it.
-struct Description
+namespace controls_detail {
+
+template <class M>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*>
 {
-    const char* control;
-    const char* name;
-    const char* description = nullptr;
+    using Class = C;
+    using Type = T;
 };
-void describe(QWidget* client, std::initializer_list<Description> descriptions);
 
-// A line or picture that only decorates: a screen reader passes it over.
-void setDecorative(QWidget* widget);
+// A row of the wrong kind for its place in the struct stops the program at the window's first
+// construction, so a mistake in a table shows in every test of that window.
+QWidget* checkedKind(QWidget* widget, bool fits);
 
-// Builds the rows into `client`, in order (which is also their Tab order), and returns the widgets.
-QList<QWidget*> buildControls(QWidget* client, std::span<const ControlRow> rows);
-QWidget* buildControl(QWidget* client, const ControlRow& row);
-
-// The text box of every window. Typed characters pass through the box's key table, if it has
-// one; pasted text and text the program sets do not. Enter is left to the window, which gives
-// it to its default button.
-class TextBox : public QTextEdit
+template <class W>
+W* as(QWidget* widget)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed USER true)
-    Q_PROPERTY(bool locked READ isLocked WRITE setLocked)
+    return static_cast<W*>(checkedKind(widget, qobject_cast<W*>(widget) != nullptr));
+}
 
+template <auto Member>
+void bindTo(void* ui, QWidget* widget, int)
+{
+    using M = MemberOf<decltype(Member)>;
+    static_cast<typename M::Class*>(ui)->*Member = as<std::remove_pointer_t<typename M::Type>>(widget);
+}
+
+template <auto Member, int Element>
+void bindAt(void* ui, QWidget* widget, int index)
+{
+    using M = MemberOf<decltype(Member)>;
+    auto& array = static_cast<typename M::Class*>(ui)->*Member;
+    using W = std::remove_pointer_t<typename M::Type::value_type>;
+    array.at(size_t(Element >= 0 ? Element : index)) = as<W>(widget);
+}
+
+} // namespace controls_detail
+
+// `.bind = to<&Ui::next>` keeps the control in `ui.next`; `.bind = at<&Ui::gaps>` keeps the
+// element `index` of a control array in `ui.gaps[index]`, and `at<&Ui::frames, 2>` keeps a
+// control of its own name in `ui.frames[2]`.
+template <auto Member>
+constexpr Binder to = &controls_detail::bindTo<Member>;
+template <auto Member, int Element = -1>
+constexpr Binder at = &controls_detail::bindAt<Member, Element>;
+
+// The texts of a control array's elements: `pattern` with %1 replaced by the element's number,
+// from 1, and %2 by the number of elements.
+std::vector<QByteArray> numbered(const char* pattern, int count);
+
+// Builds the rows of one window into its client area, in order, while the window is constructed:
+// the frame's rows and then the window's own. Once all are built, chainTabOrder() orders the Tab
+// key by the rows' tab positions.
+class ControlBuilder
+{
 public:
-    using KeyTable = QChar (*)(QChar);
+    explicit ControlBuilder(QWidget* client) : m_client(client) {}
 
-    explicit TextBox(QWidget* parent = nullptr);
+    template <class Ui>
+    void build(std::span<const ControlRow> rows, Ui& ui)
+    {
+        for (const ControlRow& row : rows)
+            buildRow(row, &ui);
+    }
+    // A single control that the caller keeps itself.
+    template <class W = QWidget>
+    W* build(const ControlRow& row)
+    {
+        return controls_detail::as<W>(buildRow(row, nullptr));
+    }
+    void chainTabOrder();
 
-    QString text() const { return toPlainText(); }
-    void setText(const QString& text);
-    bool isLocked() const { return m_locked; }
-    void setLocked(bool locked);
-    bool isMultiLine() const { return m_multiLine; }
-    void setMultiLine(bool multiLine);
-    void setTextAlignment(Qt::Alignment alignment);
-    Qt::Alignment textAlignment() const;
-    // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
-    void setFitToWidth(bool fit);
-    // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
-    void setNameFollowsText(bool follows);
-    void setKeyTable(KeyTable table) { m_keyTable = table; }
-    KeyTable keyTable() const { return m_keyTable; }
-    void moveCaretToEnd();
-    int caretPosition() const;
-
-signals:
-    void changed();
-    void gotFocus();
-    void lostFocus();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // What a screen reader says of a control: the row's name and description where it gives
+    // them. Without a name it says what the control shows as it changes: Qt names a label or a
+    // button by its text when no name is forced, a panel is named by its caption, and a piece of
+    // fixed text (a text box without a border, or locked or disabled) by its text.
+    static void setAccessibleTexts(QWidget* widget, const ControlRow& row);
 
 private:
-    void fitText();
-    void followText();
+    QWidget* buildRow(const ControlRow& row, void* ui);
 
-    KeyTable m_keyTable = nullptr;
-    bool m_nameFollowsText = false;
-    bool m_fitToWidth = false;
-    QFont m_designFont;
-    bool m_locked = false;
-    bool m_multiLine = true;
-};
-
-// A picture control: the picture is stretched to the control; a click is reported.
-class ImageBox : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit ImageBox(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);
-    QPixmap picture() const { return m_picture; }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QPixmap m_picture;
-};
-
-// A label whose plain-text caption is drawn narrower, if need be, so that it fits its control.
-class Caption : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit Caption(const QString& text, QWidget* parent = nullptr);
-    // The font the caption is drawn in.
-    QFont fittedFont() const;
-
-    bool fits(const QFont& font) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    mutable QString m_fittedText;
-    mutable QSize m_fittedSize;
-    mutable QFont m_baseFont;
-    mutable QFont m_fitted;
-};
-
-// A line: a filled rectangle in the line's colour.
-class LineControl : public QFrame
-{
-    Q_OBJECT
-
-public:
-    explicit LineControl(QWidget* parent = nullptr);
-};
-
-// A 3-D panel used as a captioned container; a screen reader gives its caption.
-class Panel3D : public QFrame
-{
-    Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-
-public:
-    explicit Panel3D(QWidget* parent = nullptr);
-    QString caption() const { return m_caption; }
-    void setCaption(const QString& caption);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_caption;
+    QWidget* m_client;
+    std::vector<std::pair<const char*, QWidget*>> m_panels;
+    std::vector<std::pair<int, QWidget*>> m_tabOrder;
 };

@@ -18,19 +18,17 @@ const char* const helpSecondParagraph =
 
 constexpr int goToLefts[6] = {6360, 6840, 7320, 7800, 8280, 8760};
 constexpr FontSpec goToFont{"MS Sans Serif", 13.5, true};
+constexpr const char* goToCaptions[6] = {"&1", "&2", "&3", "&4", "&5", "&6"};
+constexpr const char* goToAccessibleNames[6] = {"Go to exercise 1", "Go to exercise 2", "Go to exercise 3",
+                                                "Go to exercise 4", "Go to exercise 5", "Go to exercise 6"};
 
-const char* windowOf(int exercise)
+// The key panel of every frame: one line, centred both ways.
+ControlRow keyPanelRow(const FrameSpec& frame)
 {
-    switch (exercise) {
-    case 1:
-        return "tevu1";
-    case 5:
-        return "tevu5";
-    case 6:
-        return "tevu6";
-    default:
-        return "tevu2";
-    }
+    ControlRow row = frame.keyPanel;
+    row.flags |= Middle | OneLine;
+    row.accessibleDescription = "Hungarian letter keys";
+    return row;
 }
 
 } // namespace
@@ -57,37 +55,37 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
         mnuOntop_Click();
     });
 
-    auto* help = qobject_cast<QPushButton*>(buildControl(client(), frame.help));
-    auto* exit = qobject_cast<QPushButton*>(buildControl(client(), frame.exit));
-    buildControl(client(), frame.goToLabel);
+    m_ui.help = builder().build<QPushButton>(frame.help);
+    m_ui.exit = builder().build<QPushButton>(frame.exit);
+    m_ui.goToLabel = builder().build<QLabel>(frame.goToLabel);
     for (int i = 0; i < 6; ++i) {
-        const QByteArray caption = "&" + QByteArray::number(i + 1);
+        const int exercise = i + 1;
         const ControlRow row{.name = frame.goToNames[size_t(i)],
                              .kind = Kind::Button,
                              .rect = twips(goToLefts[i], 0, 495, 495),
-                             .text = caption.constData(),
+                             .text = goToCaptions[i],
                              .font = goToFont,
-                             .flags = frame.ownExercise == i + 1 ? unsigned(Disabled) : unsigned(NoFlags)};
-        auto* button = qobject_cast<QPushButton*>(buildControl(client(), row));
-        button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(i + 1));
-        connect(button, &QPushButton::clicked, this, [this, i] { goTo(i + 1); });
+                             .flags = frame.goToFlags | (frame.ownExercise == exercise ? Disabled : NoFlags),
+                             .tab = frame.goToTab > 0 ? frame.goToTab + i : 0,
+                             .accessibleName = goToAccessibleNames[i]};
+        QPushButton* button = builder().build<QPushButton>(row);
+        m_ui.goTo[size_t(i)] = button;
+        if (!frame.switchesBetween.has(exercise))
+            connect(button, &QPushButton::clicked, this, [this, exercise] { registry::openExercise(this, exercise); });
     }
-    auto* keys = qobject_cast<QPushButton*>(buildControl(client(), frame.charButton));
-    auto* panel = qobject_cast<QLabel*>(buildControl(client(), frame.keyPanel));
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setWordWrap(false);
-    panel->setAccessibleDescription(QStringLiteral("Hungarian letter keys"));
+    m_ui.charButton = builder().build<QPushButton>(frame.charButton);
+    m_ui.keyPanel = builder().build<QLabel>(keyPanelRow(frame));
 
-    connect(help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
-    connect(exit, &QPushButton::clicked, this, &ExerciseWindow::exitWindow);
-    connect(keys, &QPushButton::clicked, this, &ExerciseWindow::toggleKeys);
+    connect(m_ui.help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
+    connect(m_ui.exit, &QPushButton::clicked, this, &ExerciseWindow::exitWindow);
+    connect(m_ui.charButton, &QPushButton::clicked, this, &ExerciseWindow::toggleKeys);
 }
 
 QPushButton* ExerciseWindow::goToButton(int exercise) const
 {
     if (exercise < 1 || exercise > 6)
         return nullptr;
-    return control<QPushButton>(QString::fromLatin1(m_frame.goToNames[size_t(exercise - 1)]));
+    return m_ui.goTo[size_t(exercise - 1)];
 }
 
 void ExerciseWindow::loadFrame()
@@ -111,26 +109,12 @@ void ExerciseWindow::mnuOntop_Click()
     }
 }
 
-void ExerciseWindow::goTo(int exercise)
-{
-    if (exercise == m_frame.ownExercise)
-        return;
-    if (switchesInside(exercise)) {
-        switchExercise(exercise);
-        return;
-    }
-    const bool toTevu2 = exercise >= 2 && exercise <= 4;
-    registry::open(this, QString::fromLatin1(windowOf(exercise)),
-                   toTevu2 ? std::optional<short>(short(exercise)) : std::nullopt);
-}
-
 void ExerciseWindow::exitWindow()
 {
-    if (m_frame.ownExercise == 1) {
+    if (m_frame.exitEndsProgram)
         registry::endProgram();
-        return;
-    }
-    registry::open(this, QStringLiteral("alap"));
+    else
+        registry::open(this, QStringLiteral("alap"));
 }
 
 void ExerciseWindow::showHelp()
@@ -143,8 +127,7 @@ void ExerciseWindow::showHelp()
 
 void ExerciseWindow::toggleKeys()
 {
-    QWidget* panel = control(QString::fromLatin1(m_frame.keyPanel.name));
-    panel->setVisible(panel->isHidden());
+    m_ui.keyPanel->setVisible(m_ui.keyPanel->isHidden());
     returnFocus();
 }
 

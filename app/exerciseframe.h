@@ -5,9 +5,24 @@
 #include <array>
 
 class QAction;
+class QLabel;
 class QPushButton;
 
-// What the frame of an exercise window looks like in one window.
+// A set of exercise numbers, 1 to 6.
+struct ExerciseSet
+{
+    unsigned bits = 0;
+    constexpr bool has(int exercise) const { return exercise >= 1 && exercise <= 6 && (bits >> exercise & 1u); }
+};
+constexpr ExerciseSet exercises(std::initializer_list<int> numbers)
+{
+    ExerciseSet set;
+    for (int n : numbers)
+        set.bits |= 1u << n;
+    return set;
+}
+
+// What the frame of an exercise window looks like in one window, and what its buttons do there.
 struct FrameSpec
 {
     const char* name;
@@ -21,15 +36,37 @@ struct FrameSpec
     ControlRow charButton;
     ControlRow keyPanel;
     std::array<const char*, 6> goToNames; // the buttons "&1" to "&6"
-    int ownExercise;                      // its go-to button is disabled; 0 where the window handles it
-    const char* helpFirstParagraph;
+    int goToTab = 0;                      // the Tab position of "&1", the others following it; 0: none
+    unsigned goToFlags = NoFlags;
+    int ownExercise = 0; // its go-to button is disabled from the start; 0: none
+    // The exercises the window shows by itself: their go-to buttons are the window's to handle.
+    ExerciseSet switchesBetween{};
+    bool exitEndsProgram = false; // otherwise Exit goes back to the main menu
+    const char* helpFirstParagraph = nullptr;
 };
 
 // The top-row and Char buttons of a frame, in the frame's button font.
-constexpr ControlRow frameButton(const char* name, QRect rect, const char* text)
+constexpr ControlRow frameButton(const char* name, QRect rect, const char* text, int tab = 0, unsigned flags = NoFlags)
 {
-    return {.name = name, .kind = Kind::Button, .rect = rect, .text = text, .font = {"MS Sans Serif", 9.75, true}};
+    return {.name = name,
+            .kind = Kind::Button,
+            .rect = rect,
+            .text = text,
+            .font = {"MS Sans Serif", 9.75, true},
+            .flags = flags,
+            .tab = tab};
 }
+
+// The frame's controls in one window.
+struct FrameControls
+{
+    QPushButton* help = nullptr;
+    QPushButton* exit = nullptr;
+    QLabel* goToLabel = nullptr;
+    std::array<QPushButton*, 6> goTo{}; // "&1" to "&6"
+    QPushButton* charButton = nullptr;
+    QLabel* keyPanel = nullptr;
+};
 
 // The frame that the four exercise windows share: centring, title, the On&Top menu, the go-to
 // buttons, Exit, Help and the Char key panel.
@@ -50,20 +87,17 @@ protected:
     void loadFrame();
     // The answer box that Help and Char give the focus back to; nullptr when none may have it.
     virtual QWidget* focusBox() const = 0;
-    // tevu2 switches between its exercises itself.
-    virtual bool switchesInside(int /*exercise*/) const { return false; }
-    virtual void switchExercise(int /*exercise*/) {}
 
     void returnFocus();
     const FrameSpec& frameSpec() const { return m_frame; }
 
 private:
-    void goTo(int exercise);
     void showHelp();
     void toggleKeys();
     void exitWindow();
 
     const FrameSpec& m_frame;
+    FrameControls m_ui;
     QAction* m_ontop = nullptr;
 };
 

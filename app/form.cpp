@@ -1,6 +1,7 @@
 #include "app/form.h"
 
 #include "app/registry.h"
+#include "widgets/colours.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,7 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_client(new QWidget(this))
+Form::Form(const QString& name, QSize clientTwips, quint32 background)
+    : m_client(new QWidget(this)), m_builder(m_client)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

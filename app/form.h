@@ -22,6 +22,8 @@ public:
     // How the window shows itself (the background window opens maximised).
     virtual void showForm() { show(); }
 
+    // A control by its objectName, as tests and tools look for it. The windows keep their
+    // controls in their own struct, filled as the rows are built.
     template <class T = QWidget>
     T* control(const QString& name) const
     {
@@ -48,11 +50,15 @@ public:
     void fixSize();
 
 protected:
+    // Builds the rows of the window into its client area while the window is constructed.
+    ControlBuilder& builder() { return m_builder; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* m_client;
+    ControlBuilder m_builder;
     QPushButton* m_defaultButton = nullptr;
     bool m_closable = true;
 };

@@ -18,4 +18,26 @@ void addProgramWindows()
     add(QStringLiteral("tevu6"), [] { return new Tevu6; });
 }
 
+void openExercise(Form* current, int exercise)
+{
+    switch (exercise) {
+    case 1:
+        open(current, QStringLiteral("tevu1"));
+        break;
+    case 5:
+        open(current, QStringLiteral("tevu5"));
+        break;
+    case 6:
+        open(current, QStringLiteral("tevu6"));
+        break;
+    case 2:
+    case 3:
+    case 4:
+        open(current, QStringLiteral("tevu2"), short(exercise));
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace registry

@@ -7,7 +7,6 @@
 #include "common/values.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -28,50 +27,59 @@ constexpr ControlRow alapRows[] = {
      .rect = twips(1560, 1320, 4095, 255),
      .text = "Put in the correct suffixes.  (-val, -vel)",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 0>},
     {.name = "Label2",
      .rect = twips(1560, 1920, 4095, 615),
      .text = "Answer the questions using the words in brackets.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 1>},
     {.name = "Label4",
      .rect = twips(1560, 2760, 4095, 255),
      .text = "Put in the correct verbal suffixes.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 2>},
     {.name = "Label3",
      .rect = twips(1560, 3480, 4095, 375),
      .text = "Make sentences. Use reported speech.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 3>},
     {.name = "Label5",
      .rect = twips(1560, 4200, 1815, 375),
      .text = "Fill in the gaps.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 4>},
     {.name = "Label6",
      .rect = twips(1560, 4920, 1815, 375),
      .text = "Fill in the gaps.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 5>},
     {.name = "Command1",
      .kind = Kind::Button,
      .rect = twips(2280, 5880, 1215, 495),
      .text = "&End",
-     .font = {"MS Sans Serif", 12, true}},
+     .font = {"MS Sans Serif", 12, true},
+     .bind = to<&AlapControls::end>},
 };
 
+// The animated buttons, made by the window itself, with the caption "&" and the exercise's number.
 struct AniRow
 {
     const char* name;
     int top;
     int exercise;
-    const char* label; // the instruction beside the button
+    const char* accessibleName;
 };
 
 constexpr AniRow aniRows[] = {
-    {"AniButton1", 1200, 1, "Label1"},     {"AniButton3", 1920, 2, "Label2"},     {"AniButton4", 2640, 3, "Label4"},
-    {"AniPushButton1", 3360, 4, "Label3"}, {"AniPushButton2", 4080, 5, "Label5"}, {"AniPushButton3", 4800, 6, "Label6"},
+    {"AniButton1", 1200, 1, "Exercise 1"},     {"AniButton3", 1920, 2, "Exercise 2"},
+    {"AniButton4", 2640, 3, "Exercise 3"},     {"AniPushButton1", 3360, 4, "Exercise 4"},
+    {"AniPushButton2", 4080, 5, "Exercise 5"}, {"AniPushButton3", 4800, 6, "Exercise 6"},
 };
 
 // The About box. Its panel holds every control down to Label6.
@@ -82,7 +90,8 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(1200, 480, 2655, 495),
      .text = "V I M B O !",
      .font = {"Times New Roman", 18, true},
-     .parent = "SSPanel1"},
+     .parent = "SSPanel1",
+     .accessibleName = "Vimbo!"},
     {.name = "Label5",
      .rect = twips(1080, 960, 3135, 615),
      .text = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
@@ -95,8 +104,17 @@ constexpr ControlRow sobreRows[] = {
      .font = {"Times New Roman", 9, false, true},
      .flags = Transparent,
      .parent = "SSPanel1"},
-    {.name = "Image1", .kind = Kind::Image, .rect = twips(4560, 120, 495, 495), .parent = "SSPanel1"},
-    {.name = "Image2", .kind = Kind::Image, .rect = twips(4680, 2640, 360, 360), .parent = "SSPanel1"},
+    {.name = "Image1",
+     .kind = Kind::Image,
+     .rect = twips(4560, 120, 495, 495),
+     .parent = "SSPanel1",
+     .bind = to<&SobreControls::animation>},
+    {.name = "Image2",
+     .kind = Kind::Image,
+     .rect = twips(4680, 2640, 360, 360),
+     .parent = "SSPanel1",
+     .accessibleName = "More information",
+     .bind = to<&SobreControls::information>},
     {.name = "Label6",
      .rect = twips(1920, 2760, 2775, 255),
      .text = "For more information click here:",
@@ -108,10 +126,23 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(360, 2760, 855, 375),
      .text = "&OK",
      .font = {"MS Sans Serif", 9.75, true},
-     .back = 0x00C0C0C0},
-    {.name = "Image3", .kind = Kind::Image, .rect = twips(240, 3000, 615, 495), .flags = Hidden},
-    {.name = "Image4", .kind = Kind::Image, .rect = twips(960, 3000, 615, 495), .flags = Hidden},
-    {.name = "Image5", .kind = Kind::Image, .rect = twips(1680, 3000, 615, 495), .flags = Hidden},
+     .back = 0x00C0C0C0,
+     .bind = to<&SobreControls::ok>},
+    {.name = "Image3",
+     .kind = Kind::Image,
+     .rect = twips(240, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 0>},
+    {.name = "Image4",
+     .kind = Kind::Image,
+     .rect = twips(960, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 1>},
+    {.name = "Image5",
+     .kind = Kind::Image,
+     .rect = twips(1680, 3000, 615, 495),
+     .flags = Hidden,
+     .bind = at<&SobreControls::frames, 2>},
 };
 
 } // namespace
@@ -166,20 +197,21 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
     how->setVisible(false);
     connect(about, &QAction::triggered, this, [] { registry::show(QStringLiteral("sobre")); });
 
-    buildControls(client(), alapRows);
+    builder().build(alapRows, ui);
     for (const AniRow& row : aniRows) {
         auto* button = new AniButton(row.exercise, client());
         button->setObjectName(QString::fromLatin1(row.name));
         button->setText(QStringLiteral("&%1").arg(row.exercise));
         button->setGeometry(twips(240, row.top, 1215, 630));
         button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
-        button->setAccessibleName(QStringLiteral("Exercise %1").arg(row.exercise));
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
         // A screen reader tells the exercise with its button, as the label beside it does.
-        button->setAccessibleDescription(control<QLabel>(QString::fromLatin1(row.label))->text().simplified());
-        connect(button, &QPushButton::clicked, this, [this, exercise = row.exercise] { openExercise(exercise); });
-        // Tab order follows the menu from top to bottom: each button before its label.
+        button->setAccessibleDescription(ui.instructions[size_t(row.exercise - 1)]->text().simplified());
+        ui.exercises[size_t(row.exercise - 1)] = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, exercise = row.exercise] { registry::openExercise(this, exercise); });
     }
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [] {
+    connect(ui.end, &QPushButton::clicked, this, [] {
         registry::unload(QStringLiteral("hatter"));
         registry::endProgram();
     });
@@ -196,44 +228,24 @@ void Alap::load()
     setTopmost(true);
 }
 
-void Alap::openExercise(int exercise)
-{
-    switch (exercise) {
-    case 1:
-        registry::open(this, QStringLiteral("tevu1"));
-        break;
-    case 5:
-        registry::open(this, QStringLiteral("tevu5"));
-        break;
-    case 6:
-        registry::open(this, QStringLiteral("tevu6"));
-        break;
-    default:
-        registry::open(this, QStringLiteral("tevu2"), short(exercise));
-        break;
-    }
-}
-
 Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m_timer(new QTimer(this))
 {
     setClosable(false);
     setWindowTitle(QStringLiteral("  About Vimbo!"));
     setWindowIcon(pictures::windowIcon());
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
-    buildControls(client(), sobreRows);
+    builder().build(sobreRows, ui);
     // The animation is decoration; the information sign is what a screen reader tells.
-    for (int n : {1, 3, 4, 5})
-        setDecorative(image(n));
-    for (int n = 3; n <= 5; ++n)
-        image(n)->setPicture(pictures::aboutFrame(n - 3));
-    image(2)->setPicture(pictures::informationSign());
-    image(2)->setCursor(Qt::PointingHandCursor);
-    image(2)->setAccessibleName(QStringLiteral("More information"));
-    control(QStringLiteral("SSPanel2"))->setAccessibleName(QStringLiteral("Vimbo!"));
+    setDecorative(ui.animation);
+    for (ImageBox* frame : ui.frames)
+        setDecorative(frame);
+    for (size_t n = 0; n < ui.frames.size(); ++n)
+        ui.frames[n]->setPicture(pictures::aboutFrame(int(n)));
+    ui.information->setPicture(pictures::informationSign());
+    ui.information->setCursor(Qt::PointingHandCursor);
 
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [this] { registry::unload(this); });
-    connect(image(2), &ImageBox::clicked, this,
+    connect(ui.ok, &QPushButton::clicked, this, [this] { registry::unload(this); });
+    connect(ui.information, &ImageBox::clicked, this,
             [] { common::message(QMessageBox::Information, informationText(), QStringLiteral("About Vimbo!")); });
     m_timer->setObjectName(QStringLiteral("Timer2"));
     m_timer->setInterval(700);
@@ -242,28 +254,23 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
     fixSize();
 }
 
-ImageBox* Sobre::image(int n) const
-{
-    return control<ImageBox>(QStringLiteral("Image%1").arg(n));
-}
-
 void Sobre::load()
 {
     centerform();
     setTopmost(true);
-    image(1)->setPicture(image(3)->picture());
+    ui.animation->setPicture(ui.frames[0]->picture());
     setCursor(Qt::ArrowCursor);
-    auto* ok = control<QPushButton>(QStringLiteral("Command1"));
-    ok->setVisible(true);
-    ok->setEnabled(true);
+    ui.ok->setVisible(true);
+    ui.ok->setEnabled(true);
 }
 
 void Sobre::Timer2_Timer()
 {
-    const qint64 shown = image(1)->picture().cacheKey();
-    for (int n = 3; n <= 5; ++n) {
-        if (shown == image(n)->picture().cacheKey()) {
-            image(1)->setPicture(image(n == 5 ? 3 : n + 1)->picture());
+    // The animation shows the next of its frames, the last followed by the first.
+    const qint64 shown = ui.animation->picture().cacheKey();
+    for (size_t n = 0; n < ui.frames.size(); ++n) {
+        if (shown == ui.frames[n]->picture().cacheKey()) {
+            ui.animation->setPicture(ui.frames[(n + 1) % ui.frames.size()]->picture());
             return;
         }
     }

@@ -3,9 +3,11 @@
 #include "app/form.h"
 
 #include <QPushButton>
+#include <array>
 
 class QTimer;
 class ImageBox;
+class QLabel;
 
 // The background window: no controls and no code.
 class Hatter : public Form
@@ -38,6 +40,13 @@ private:
     int m_frame = 0;
 };
 
+struct AlapControls
+{
+    QPushButton* end = nullptr;
+    std::array<AniButton*, 6> exercises{}; // exercises 1 to 6
+    std::array<QLabel*, 6> instructions{}; // the label beside each exercise's button
+};
+
 // The main menu.
 class Alap : public Form
 {
@@ -48,7 +57,15 @@ public:
     void load() override;
 
 private:
-    void openExercise(int exercise);
+    AlapControls ui;
+};
+
+struct SobreControls
+{
+    QPushButton* ok = nullptr;
+    ImageBox* animation = nullptr;        // Image1
+    ImageBox* information = nullptr;      // Image2
+    std::array<ImageBox*, 3> frames = {}; // Image3 to Image5, the pictures of the animation
 };
 
 // The About box: modeless and topmost, closed only by its OK button.
@@ -65,6 +82,6 @@ public:
     static QString informationText();
 
 private:
-    ImageBox* image(int n) const;
+    SobreControls ui;
     QTimer* m_timer;
 };

@@ -6,9 +6,12 @@ class TextBox;
 
 namespace common {
 
-// Switches a gap between open and closed. A locked gap opens: black text, unlocked, a 12-point
-// font and the open colour of its kind. Any other gap closes: white text, locked and the closed
-// colour of its kind. With an unknown kind the background stays as it was.
+// Shows a gap open or closed. Open: black text, unlocked, a 12-point font and the open colour
+// of its kind. Closed: white text, locked and the closed colour of its kind. With an unknown
+// kind the background stays as it was.
+void showGap(TextBox* box, bool open, const QString& kind);
+
+// Switches a gap between open and closed: a locked gap opens, any other gap closes.
 void togglegap(TextBox* box, const QString& kind);
 
 // The background of a box as the number 0x00BBGGRR.

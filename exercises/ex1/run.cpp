@@ -1,6 +1,7 @@
 #include "exercises/ex1/run.h"
 
 #include "common/tidyup.h"
+#include "common/values.h"
 
 #include <utility>
 
@@ -69,6 +70,7 @@ NextResult Tevu1Run::acceptanswer(const QString& text1, const QString& text2)
     }
     // The run is complete: the words come back for the next one.
     result.outcome = Outcome::Accomplished;
+    m_completed = true;
     fillwords(m_words);
     m_solved = 0;
     return result;
@@ -78,7 +80,7 @@ std::optional<QString> Tevu1Run::solution() const
 {
     if (!m_wordOnShow)
         return std::nullopt;
-    return solutionPrefix + m_answers[std::size_t(m_wordno)];
+    return common::solutionPrefix + m_answers[std::size_t(m_wordno)];
 }
 
 } // namespace ex1

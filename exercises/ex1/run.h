@@ -10,7 +10,7 @@
 // run (a drawn word's cell is emptied), the word on show and the count of right answers.
 //
 // The window's handlers read their boxes, take one step of the run and show what it says:
-//   Start (Command1): a "Restart" caption first empties the history Text5; w = start(); Text1 = w,
+//   Start (Command1): a Restart (isRestart()) first empties the history Text5; w = start(); Text1 = w,
 //     focus into Text2; disable Start, enable Next.
 //   Next (Command2, also Enter): r = next(Text1, Text2), then by r.outcome
 //     Wrong: beep, a critical box with msgWrong, empty Text2 (Text1 keeps the learner's edit);
@@ -23,7 +23,6 @@ namespace ex1 {
 
 inline const QString msgWrong = QStringLiteral("It is wrong. Try again.");
 inline const QString msgAccomplished = QStringLiteral("You have accomplished the exercice. Congratulations.");
-inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
 // Without an access key.
 inline const QString captionRestart = QStringLiteral("Restart");
 // Each entry of the history ends with this.
@@ -60,10 +59,12 @@ public:
     // do.
     NextResult next(const QString& text1, const QString& text2);
 
-    // Solution: solutionPrefix and the expected form, while a word is on show.
+    // Solution: common::solutionPrefix and the expected form, while a word is on show.
     std::optional<QString> solution() const;
 
     bool wordOnShow() const { return m_wordOnShow; }
+    // Once a run has been accomplished, every later Start is a Restart.
+    bool isRestart() const { return m_completed; }
     int wordno() const { return m_wordno; }
     int solved() const { return m_solved; }
     const Bank& words() const { return m_words; }
@@ -84,6 +85,7 @@ private:
     int m_wordno = 0;
     int m_solved = 0;
     bool m_wordOnShow = false;
+    bool m_completed = false;
 };
 
 } // namespace ex1

@@ -33,17 +33,24 @@ const FrameSpec frame{
                  .flags = Hidden | Border | AlignCenter},
     .goToNames = {"Command10", "Command5", "Command6", "Command7", "Command8", "Command9"},
     .ownExercise = 1,
+    .exitEndsProgram = true,
     .helpFirstParagraph = "Click the \"Start\" button and put your solution in the first (in any) text field. Then "
                           "press the \"Enter\" key. Go on.",
 };
 
 constexpr ControlRow rows[] = {
-    {.name = "Command1", .kind = Kind::Button, .rect = twips(0, 0, 1215, 495), .text = "&Start", .font = buttonFont},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .rect = twips(0, 0, 1215, 495),
+     .text = "&Start",
+     .font = buttonFont,
+     .bind = to<&Tevu1Controls::start>},
     {.name = "Command12",
      .kind = Kind::Button,
      .rect = twips(2280, 0, 1095, 495),
      .text = "Sol&ution",
-     .font = buttonFont},
+     .font = buttonFont,
+     .bind = to<&Tevu1Controls::solution>},
     {.name = "Label5",
      .kind = Kind::Label,
      .rect = twips(3360, 720, 1575, 735),
@@ -69,24 +76,34 @@ constexpr ControlRow rows[] = {
      .kind = Kind::TextBox,
      .rect = twips(240, 1560, 8775, 2415),
      .font = {"MS Sans Serif", 12},
-     .flags = Locked | MultiLine | VScroll | Border},
+     .flags = Locked | MultiLine | VScroll | Border,
+     .accessibleName = "answered words",
+     .accessibleDescription = "The forms answered right in this run",
+     .bind = to<&Tevu1Controls::history>},
     {.name = "Text1",
      .kind = Kind::TextBox,
      .rect = twips(2400, 4080, 2775, 450),
      .font = {"Arial", 14.25, true},
-     .flags = MultiLine | AlignRight | Border},
+     .flags = MultiLine | AlignRight | Border,
+     .accessibleName = "word",
+     .accessibleDescription = "The word on show; edit it where its stem changes",
+     .bind = to<&Tevu1Controls::word>},
     {.name = "Text2",
      .kind = Kind::TextBox,
      .rect = twips(5160, 4080, 975, 435),
      .font = {"Arial", 13.5, true},
      .back = 0x0090C0EE,
-     .flags = Border},
+     .flags = Border,
+     .accessibleName = "suffix",
+     .accessibleDescription = "Type the ending of the word, then press Enter",
+     .bind = to<&Tevu1Controls::suffix>},
     {.name = "Command2",
      .kind = Kind::Button,
      .rect = twips(3960, 4680, 1215, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled},
+     .flags = Disabled,
+     .bind = to<&Tevu1Controls::next>},
 };
 
 common::RandomSource& nextRandomSource()
@@ -104,18 +121,15 @@ void Tevu1::setRandomSource(common::RandomSource source)
 
 Tevu1::Tevu1() : ExerciseWindow(frame), m_run(nextRandomSource() ? nextRandomSource() : common::clockRandom())
 {
-    buildControls(client(), rows);
-    describe(client(), {{"Text1", "word", "The word on show; edit it where its stem changes"},
-                        {"Text2", "suffix", "Type the ending of the word, then press Enter"},
-                        {"Text5", "answered words", "The forms answered right in this run"}});
-    box("Text1")->setKeyTable(common::hungariankey);
-    box("Text2")->setKeyTable(common::suffixkey);
-    setDefaultButton(button("Command2"));
+    builder().build(rows, ui);
+    ui.word->setKeyTable(common::hungariankey);
+    ui.suffix->setKeyTable(common::suffixkey);
+    setDefaultButton(ui.next);
 
-    connect(button("Command1"), &QPushButton::clicked, this, &Tevu1::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &Tevu1::Command2_Click);
-    connect(button("Command12"), &QPushButton::clicked, this, &Tevu1::Command12_Click);
-    connect(box("Text1"), &TextBox::gotFocus, this, &Tevu1::Text1_GotFocus);
+    connect(ui.start, &QPushButton::clicked, this, &Tevu1::Command1_Click);
+    connect(ui.next, &QPushButton::clicked, this, &Tevu1::Command2_Click);
+    connect(ui.solution, &QPushButton::clicked, this, &Tevu1::Command12_Click);
+    connect(ui.word, &TextBox::gotFocus, this, &Tevu1::Text1_GotFocus);
 }
 
 // The run was set up with the window: both banks filled, no word on show, nothing solved.
@@ -126,34 +140,25 @@ void Tevu1::load()
 
 QWidget* Tevu1::focusBox() const
 {
-    return box("Text2");
-}
-
-TextBox* Tevu1::box(const char* name) const
-{
-    return control<TextBox>(QString::fromLatin1(name));
-}
-
-QPushButton* Tevu1::button(const char* name) const
-{
-    return control<QPushButton>(QString::fromLatin1(name));
+    return ui.suffix;
 }
 
 void Tevu1::Command1_Click()
 {
-    if (button("Command1")->text() == ex1::captionRestart)
-        box("Text5")->setText({});
+    // A Restart clears the history of the run before.
+    if (m_run.isRestart())
+        ui.history->setText({});
     const std::optional<QString> word = m_run.start();
     if (!word)
         return;
     showWord(*word);
-    button("Command1")->setEnabled(false);
-    button("Command2")->setEnabled(true);
+    ui.start->setEnabled(false);
+    ui.next->setEnabled(true);
 }
 
 void Tevu1::Command2_Click()
 {
-    const ex1::NextResult result = m_run.next(box("Text1")->text(), box("Text2")->text());
+    const ex1::NextResult result = m_run.next(ui.word->text(), ui.suffix->text());
     switch (result.outcome) {
     case ex1::Outcome::Ignored:
         return;
@@ -172,27 +177,25 @@ void Tevu1::rejectanswer()
 {
     common::beep();
     common::message(QMessageBox::Critical, ex1::msgWrong);
-    box("Text2")->setText({});
+    ui.suffix->setText({});
 }
 
 void Tevu1::acceptanswer(const ex1::NextResult& result)
 {
-    TextBox* history = box("Text5");
-    history->setText(history->text() + result.history);
-    history->moveCaretToEnd();
-    box("Text1")->setText({});
-    box("Text2")->setText({});
+    ui.history->setText(ui.history->text() + result.history);
+    ui.history->moveCaretToEnd();
+    ui.word->setText({});
+    ui.suffix->setText({});
     if (result.outcome == ex1::Outcome::NextWord) {
         showWord(result.word);
         return;
     }
     // The history of the run stays on show until the next Start.
     common::message(QMessageBox::Information, ex1::msgAccomplished);
-    button("Command2")->setEnabled(false);
-    QPushButton* start = button("Command1");
-    start->setEnabled(true);
-    start->setText(ex1::captionRestart);
-    start->setFocus();
+    ui.next->setEnabled(false);
+    ui.start->setEnabled(true);
+    ui.start->setText(ex1::captionRestart);
+    ui.start->setFocus();
 }
 
 // Solution shows the expected form only while a word is on show; nothing else changes.
@@ -202,16 +205,16 @@ void Tevu1::Command12_Click()
     if (!solution)
         return;
     common::message(QMessageBox::Warning, *solution);
-    box("Text1")->setFocus();
+    ui.word->setFocus();
 }
 
 void Tevu1::Text1_GotFocus()
 {
-    box("Text1")->moveCaretToEnd();
+    ui.word->moveCaretToEnd();
 }
 
 void Tevu1::showWord(const QString& word)
 {
-    box("Text1")->setText(word);
-    box("Text2")->setFocus();
+    ui.word->setText(word);
+    ui.suffix->setFocus();
 }

@@ -3,7 +3,18 @@
 #include "app/exerciseframe.h"
 #include "exercises/ex1/run.h"
 
+class QPushButton;
 class TextBox;
+
+struct Tevu1Controls
+{
+    QPushButton* start = nullptr;    // Command1: Start and Restart
+    QPushButton* solution = nullptr; // Command12
+    QPushButton* next = nullptr;     // Command2
+    TextBox* word = nullptr;         // Text1
+    TextBox* suffix = nullptr;       // Text2
+    TextBox* history = nullptr;      // Text5
+};
 
 // Exercise 1: the -val/-vel suffix on single words.
 class Tevu1 : public ExerciseWindow
@@ -30,8 +41,6 @@ private:
     void rejectanswer();
     void showWord(const QString& word);
 
-    TextBox* box(const char* name) const;
-    QPushButton* button(const char* name) const;
-
+    Tevu1Controls ui;
     ex1::Tevu1Run m_run;
 };

@@ -339,7 +339,7 @@ std::optional<QString> Tevu2Run::solution()
     const auto expected = expectedAnswer();
     if (!expected)
         return std::nullopt;
-    return solutionPrefix + *expected;
+    return common::solutionPrefix + *expected;
 }
 
 void Tevu2Run::plus()

@@ -12,68 +12,8 @@
 //
 // Tevu2Run holds everything of the window that is not a control: the counters, the banks of all
 // three exercises with their done markers, the draw, the checks and the state of the Start and
-// Next buttons. A handler of the window reads its boxes, calls one step of the run, and then
-// shows, beeps or moves the focus as listed below. Message boxes go through common::message with
-// the title apptitle; the beep through common::beep.
-//
-// Opening the window (Load), after centring it and switching On&Top on:
-//   run = Tevu2Run(common::clockRandom(), common::selector);
-//   Label2 = openingInstruction(selector); title = apptitle + titleSuffix(selector);
-//   exercises 2 and 4: hide Text2, Text3, Text5, show Text1; exercise 3: show Text2, Text3, Text5,
-//   hide Text1; disable the go-to button of the exercise ("&2" Command6, "&3" Command7, "&4"
-//   Command10). Start reads startCaption() ("&Start"), Next is disabled, Plus and Label1 shown,
-//   pictures hidden, labels and boxes empty.
-//
-// Start / Restart (Command1):
-//   1. enable Next and make it the default button;
-//   2. exercise 3 in the Plus variant only: empty Text4 (elsewhere a Restart keeps the history);
-//   3. run.start(), then apply display() (see Tevu2Display);
-//   4. base variant: show Plus; exercise 3 base also shows Label1 and Text2, Text3, Text5 and
-//      hides Text1;
-//   5. focus: exercise 3 into Text2; exercises 2 and 4 to "&6" (Command12) and then into Text1,
-//      so that Text1 gets the focus afresh and its GotFocus puts the caret after the space;
-//   6. disable Start.
-//
-// Next (Command2), only while nextEnabled():
-//   exercises 2 and 4, on Text1, in this order (each box shown before the next step starts):
-//     Text1 = common::squeezespaces(Text1);
-//     f = common::fullstopcheck(Text1); if f.warn: message(exclamation, msgfullstop); Text1 = f.text;
-//     c = common::capitalcheck(Text1); Text1 = c.text; if c.warn: beep, message(exclamation,
-//     msgcapital);
-//     r = run.next(Text1);
-//   exercise 3: r = run.next(Text2) (nothing is tidied).
-//   Then, by r.outcome:
-//     Ignored: nothing more (the item on show does not belong to the exercise now shown).
-//     Wrong: beep; message(exclamation, common::msgwrong); exercise 3 puts the focus into Text2.
-//       The item, its picture and the typed text stay.
-//     NextItem: append r.history to Text4 (caret to its end); apply display(); focus as in Start
-//       step 5 (exercise 3: into Text2 with the caret at the end of its text).
-//     Accomplished (exercises 2 and 4, last item of the run): append r.history to Text4;
-//       message(exclamation, msgAccomplished); disable Next (it stays the default button); enable
-//       Start with startCaption() ("&Restart") and give it the focus; then apply display()
-//       (exercise 2 empties Label3 and keeps the last word in Label6; exercise 4 changes nothing).
-//     Ended (exercise 3 after its last item, or any right answer while no run is set up): append
-//       r.history to Text4 when it is not empty; beep; Next stops being the default button and is
-//       disabled; message(critical, msgEnded); enable Start with startCaption() ("&Restart");
-//       empty Text2, Text1, Text3, Text5 and Label3; hide all six pictures; give Start the focus.
-//
-// Solution (Command8): if auto text = run.solution(): message(information, *text); then the focus
-//   goes into Text2 in exercise 3, into Text1 otherwise. Nothing happens while Next is disabled.
-//
-// Plus: run.plus(); empty Text4 and Text1; hide all six pictures; enable Start and give it the
-//   focus; empty Text2, Text3, Text5; hide Label1; empty Label3, Label6, Label7; hide Plus. Start's
-//   caption, Label2, Next's state and the banks stay as they are.
-//
-// Switch "&2", "&3", "&4" (Command6, Command7, Command10): run.switchTo(n); common::selector = n;
-//   show Plus; Label2 = switchInstruction(n); title = apptitle + titleSuffix(n); enable all six
-//   go-to buttons, then disable the one of n; enable Start and give it the focus; empty Text4.
-//   n = 2: hide pictures 1 to 5; show and empty Label3 and Label6; hide Label7; hide Text2, Text3,
-//          Text5; show Text1.
-//   n = 3: show Text2, Text3, Text5 (they keep their text); hide Text1; empty Label3, Label6,
-//          Label7; the pictures stay as they are.
-//   n = 4: hide pictures 1 to 5; show and empty Label3, Label6 and Label7; hide Text2, Text3,
-//          Text5; show Text1.
-//   Label1, Start's caption, the text of Text1, Next's state and the banks stay as they are.
+// Next buttons. Each handler of the window reads its boxes, takes one step of the run, and then
+// shows, beeps or moves the focus as the step's result says.
 namespace ex234 {
 
 // Message texts. The two end-of-run texts differ: the one of exercise 3 has no space before the
@@ -82,7 +22,6 @@ inline const QString msgAccomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 inline const QString msgEnded =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
-inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
 
 inline const QString captionStart = QStringLiteral("&Start");
 inline const QString captionRestart = QStringLiteral("&Restart");
@@ -140,7 +79,7 @@ public:
     // Does nothing (Ignored) while Next is disabled.
     NextResult next(const QString& answer);
 
-    // Solution: solutionPrefix followed by the answer the check expects for the item on show; nothing
+    // Solution: common::solutionPrefix followed by the answer the check expects for the item on show; nothing
     // while Next is disabled. In exercise 3's Plus variant this stores the item's stem, as the
     // check does, so a Solution followed by a check expects the same string.
     std::optional<QString> solution();

@@ -6,6 +6,7 @@
 #include "common/values.h"
 #include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "widgets/colours.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,15 +30,15 @@ const FrameSpec frame{
     .background = background,
     .titleSuffix = "", // the exercise on show decides it
     .topmostAtLoad = true,
-    .help = frameButton("Command4", twips(1200, 0, 1095, 495), "&Help"),
-    .exit = frameButton("Command3", twips(3480, 0, 1095, 495), "&Exit"),
+    .help = frameButton("Command4", twips(1200, 0, 1095, 495), "&Help", 8, SystemFace),
+    .exit = frameButton("Command3", twips(3480, 0, 1095, 495), "&Exit", 9, SystemFace),
     .goToLabel = {.name = "Label4",
                   .rect = twips(4560, 120, 1815, 375),
                   .text = "Go to exercise:",
                   .font = {"Arial", 12, true},
                   .fore = white,
                   .flags = Transparent | AlignCenter},
-    .charButton = frameButton("Command9", twips(120, 5400, 855, 495), "&Char"),
+    .charButton = frameButton("Command9", twips(120, 5400, 855, 495), "&Char", 16),
     .keyPanel = {.name = "Label5",
                  .rect = twips(960, 5520, 8175, 375),
                  .text = keyPanelText.constData(),
@@ -46,7 +47,10 @@ const FrameSpec frame{
                  .back = white,
                  .flags = Hidden | Border | AlignCenter},
     .goToNames = {"Command5", "Command6", "Command7", "Command10", "Command11", "Command12"},
+    .goToTab = 10,
+    .goToFlags = SystemFace,
     .ownExercise = 0, // the window disables the button of the exercise on show itself
+    .switchesBetween = exercises({2, 3, 4}),
     .helpFirstParagraph =
         "Click the \"Start\" button and put your solution in the blank field. Then press the \"Enter\" key. Go on.",
 };
@@ -57,45 +61,74 @@ constexpr ControlRow image(int index)
             .index = index,
             .kind = Kind::Image,
             .rect = twips(1080, 4560, 630, 645),
-            .flags = Hidden | Border};
+            .flags = Hidden | Border,
+            .bind = at<&Tevu2Controls::images>};
 }
 
+// The Tab order: Start, the answer boxes, Next, Solution and Plus; the history; the frame's
+// buttons. Every button but Plus and Char has the face of a box.
 const ControlRow rows[] = {
-    {.name = "Command1", .kind = Kind::Button, .rect = twips(0, 0, 1215, 495), .text = "&Start", .font = buttonFont},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .rect = twips(0, 0, 1215, 495),
+     .text = "&Start",
+     .font = buttonFont,
+     .flags = SystemFace,
+     .tab = 1,
+     .bind = to<&Tevu2Controls::start>},
     {.name = "Command8",
      .kind = Kind::Button,
      .rect = twips(2280, 0, 1215, 495),
      .text = "So&lution",
-     .font = buttonFont},
+     .font = buttonFont,
+     .flags = SystemFace,
+     .tab = 5,
+     .bind = to<&Tevu2Controls::solution>},
     {.name = "Label2",
      .rect = twips(240, 600, 6615, 375),
      .font = {"Arial", 12, true},
      .fore = white,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = to<&Tevu2Controls::instruction>},
     {.name = "Text4",
      .kind = Kind::TextBox,
      .rect = twips(240, 960, 8775, 2175),
      .font = serifFont,
      .back = 0x00C0FFC0,
-     .flags = MultiLine | VScroll | AlignCenter | Border},
+     .flags = MultiLine | VScroll | AlignCenter | Border,
+     .tab = 7,
+     .accessibleName = "answered items",
+     .accessibleDescription = "The answers given right in this run",
+     .bind = to<&Tevu2Controls::history>},
     {.name = "Label7",
      .rect = twips(120, 3360, 1695, 375),
      .font = labelFont,
      .fore = white,
-     .flags = Transparent | AlignCenter},
-    {.name = "Label3", .rect = twips(1800, 3360, 6135, 375), .font = serifFont, .fore = white, .flags = Transparent},
+     .flags = Transparent | AlignCenter,
+     .bind = to<&Tevu2Controls::label7>},
+    {.name = "Label3",
+     .rect = twips(1800, 3360, 6135, 375),
+     .font = serifFont,
+     .fore = white,
+     .flags = Transparent,
+     .bind = to<&Tevu2Controls::label3>},
     {.name = "Label6",
      .rect = twips(6960, 3360, 2175, 375),
      .font = labelFont,
      .fore = white,
-     .flags = Transparent | AlignCenter},
+     .flags = Transparent | AlignCenter,
+     .bind = to<&Tevu2Controls::label6>},
     {.name = "Text1",
      .kind = Kind::TextBox,
      .rect = twips(240, 3960, 8895, 405),
      .font = serifFont,
      .fore = black,
      .back = white,
-     .flags = MultiLine | AlignCenter | Border},
+     .flags = MultiLine | AlignCenter | Border,
+     .tab = 2,
+     .accessibleName = "answer box",
+     .accessibleDescription = "Type your answer sentence, then press Enter",
+     .bind = to<&Tevu2Controls::sentence>},
     // The line of exercise 3 reads as one sentence: the beginning right-aligned against the red
     // verb box, the ending left-aligned after it.
     {.name = "Text3",
@@ -104,27 +137,37 @@ const ControlRow rows[] = {
      .font = lineFont,
      .fore = black,
      .back = white,
-     .flags = Hidden | MultiLine | Locked | AlignRight | NoTabStop},
+     .flags = Hidden | MultiLine | Locked | AlignRight | NoTabStop,
+     .accessibleName = "question, first part",
+     .bind = to<&Tevu2Controls::questionStart>},
     {.name = "Text2",
      .kind = Kind::TextBox,
      .rect = twips(4200, 3960, 1815, 435),
      .font = lineFont,
      .fore = white,
      .back = 0x000000FF,
-     .flags = Hidden | MultiLine | AlignCenter | Border},
+     .flags = Hidden | MultiLine | AlignCenter | Border,
+     .tab = 3,
+     .accessibleName = "verb",
+     .accessibleDescription = "Put the verb into the right form, then press Enter",
+     .bind = to<&Tevu2Controls::verb>},
     {.name = "Text5",
      .kind = Kind::TextBox,
      .rect = twips(6000, 3960, 2655, 435),
      .font = lineFont,
      .fore = black,
      .back = white,
-     .flags = Hidden | MultiLine | Locked | NoTabStop},
+     .flags = Hidden | MultiLine | Locked | NoTabStop,
+     .accessibleName = "question, last part",
+     .bind = to<&Tevu2Controls::questionEnd>},
     {.name = "Command2",
      .kind = Kind::Button,
      .rect = twips(4080, 4440, 1215, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled},
+     .flags = Disabled | SystemFace,
+     .tab = 4,
+     .bind = to<&Tevu2Controls::next>},
     image(0),
     image(1),
     image(2),
@@ -137,8 +180,17 @@ const ControlRow rows[] = {
      .font = buttonFont,
      .fore = 0x00C0FFFF,
      .back = 0x00400000,
-     .flags = Border | AlignCenter},
-    {.name = "Plus", .kind = Kind::Button, .rect = twips(8160, 4920, 975, 495), .text = "&Plus", .font = buttonFont},
+     .flags = Border | AlignCenter,
+     .bind = to<&Tevu2Controls::plusNote>},
+    {.name = "Plus",
+     .kind = Kind::Button,
+     .rect = twips(8160, 4920, 975, 495),
+     .text = "&Plus",
+     .font = buttonFont,
+     .tab = 6,
+     .accessibleName = "Plus",
+     .accessibleDescription = "Practise with the extended variant of the exercise",
+     .bind = to<&Tevu2Controls::plus>},
 };
 
 common::RandomSource& randomSetting()
@@ -152,72 +204,37 @@ common::RandomSource randomSource()
     return randomSetting() ? randomSetting() : common::clockRandom();
 }
 
-const char* const answerBoxes[] = {"Text1", "Text2", "Text3", "Text5"};
-
 } // namespace
 
 Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
 {
-    buildControls(client(), rows);
-    describe(client(), {{"Text1", "answer box", "Type your answer sentence, then press Enter"},
-                        {"Text2", "verb", "Put the verb into the right form, then press Enter"},
-                        {"Text3", "question, first part"},
-                        {"Text5", "question, last part"},
-                        {"Text4", "answered items", "The answers given right in this run"},
-                        {"Plus", "Plus", "Practise with the extended variant of the exercise"}});
+    builder().build(rows, ui);
+    builder().chainTabOrder();
     new tevu2pictures::BackgroundPainter(client(), vbColor(background));
-
-    m_start = control<QPushButton>(QStringLiteral("Command1"));
-    m_next = control<QPushButton>(QStringLiteral("Command2"));
-    m_plus = control<QPushButton>(QStringLiteral("Plus"));
-    for (int i = 0; i < 6; ++i) {
-        m_images[size_t(i)] = control<ImageBox>("Image1", i);
-        image(i)->setPicture(tevu2pictures::personPicture(i));
-        image(i)->setAccessibleName(ex234::personName(i));
+    for (size_t i = 0; i < ui.images.size(); ++i) {
+        ui.images[i]->setPicture(tevu2pictures::personPicture(int(i)));
+        ui.images[i]->setAccessibleName(ex234::personName(int(i)));
     }
-    setDefaultButton(m_next);
+    setDefaultButton(ui.next);
 
-    // The buttons have the system's window colour, but for Plus and Char.
-    for (QPushButton* button : client()->findChildren<QPushButton*>()) {
-        if (button == m_plus || button->objectName() == QLatin1String("Command9"))
-            continue;
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-        button->setPalette(palette);
-    }
-
-    for (const char* name : {"Text1", "Text2"}) {
-        TextBox* answer = box(name);
+    for (TextBox* answer : {ui.sentence, ui.verb}) {
         answer->setKeyTable(common::hungariankey);
         connect(answer, &TextBox::gotFocus, answer, &TextBox::moveCaretToEnd);
     }
     // The newest line of the history stays in view.
-    TextBox* history = box("Text4");
-    connect(history, &TextBox::changed, history, [history] {
+    connect(ui.history, &TextBox::changed, ui.history, [history = ui.history] {
         history->moveCaretToEnd();
         history->ensureCursorVisible();
     });
 
-    connect(m_start, &QPushButton::clicked, this, &Tevu2::Command1_Click);
-    connect(m_next, &QPushButton::clicked, this, &Tevu2::Command2_Click);
-    connect(control<QPushButton>(QStringLiteral("Command8")), &QPushButton::clicked, this, &Tevu2::Command8_Click);
-    connect(m_plus, &QPushButton::clicked, this, &Tevu2::Plus_Click);
-
-    // Start, the answer boxes, Next, Solution and Plus; the history; the frame's buttons.
-    QList<QWidget*> order{m_start,
-                          box("Text1"),
-                          box("Text2"),
-                          m_next,
-                          control(QStringLiteral("Command8")),
-                          m_plus,
-                          history,
-                          control(QStringLiteral("Command4")),
-                          control(QStringLiteral("Command3"))};
-    for (int exercise = 1; exercise <= 6; ++exercise)
-        order.append(goToButton(exercise));
-    order.append(control(QStringLiteral("Command9")));
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    connect(ui.start, &QPushButton::clicked, this, &Tevu2::Command1_Click);
+    connect(ui.next, &QPushButton::clicked, this, &Tevu2::Command2_Click);
+    connect(ui.solution, &QPushButton::clicked, this, &Tevu2::Command8_Click);
+    connect(ui.plus, &QPushButton::clicked, this, &Tevu2::Plus_Click);
+    for (int exercise = 1; exercise <= 6; ++exercise) {
+        if (frame.switchesBetween.has(exercise))
+            connect(goToButton(exercise), &QPushButton::clicked, this, [this, exercise] { switchExercise(exercise); });
+    }
 }
 
 void Tevu2::setRandomSource(common::RandomSource random)
@@ -225,22 +242,12 @@ void Tevu2::setRandomSource(common::RandomSource random)
     randomSetting() = std::move(random);
 }
 
-TextBox* Tevu2::box(const char* name) const
-{
-    return control<TextBox>(QString::fromLatin1(name));
-}
-
-QLabel* Tevu2::label(const char* name) const
-{
-    return control<QLabel>(QString::fromLatin1(name));
-}
-
 void Tevu2::load()
 {
     loadFrame();
     m_run = ex234::Tevu2Run(randomSource(), common::selector);
     const int selector = m_run.selector();
-    label("Label2")->setText(ex234::openingInstruction(selector));
+    ui.instruction->setText(ex234::openingInstruction(selector));
     setWindowTitle(common::apptitle + ex234::titleSuffix(selector));
     showExerciseBoxes(selector == 3);
     goToButton(selector)->setEnabled(false);
@@ -248,26 +255,32 @@ void Tevu2::load()
 
 QWidget* Tevu2::focusBox() const
 {
-    return box(common::selector == 3 ? "Text2" : "Text1");
+    return common::selector == 3 ? ui.verb : ui.sentence;
+}
+
+// The box the answer of the exercise on show is typed into.
+TextBox* Tevu2::answerBox() const
+{
+    return m_run.selector() == 3 ? ui.verb : ui.sentence;
 }
 
 // Exercise 3 shows its line of three boxes, exercises 2 and 4 the sentence box.
 void Tevu2::showExerciseBoxes(bool exercise3)
 {
-    for (const char* name : {"Text2", "Text3", "Text5"})
-        box(name)->setVisible(exercise3);
-    box("Text1")->setVisible(!exercise3);
+    for (TextBox* box : {ui.verb, ui.questionStart, ui.questionEnd})
+        box->setVisible(exercise3);
+    ui.sentence->setVisible(!exercise3);
 }
 
 void Tevu2::szemcsere()
 {
-    for (int i = 1; i < 6; ++i)
-        image(i)->hide();
+    for (size_t i = 1; i < ui.images.size(); ++i)
+        ui.images[i]->hide();
 }
 
 void Tevu2::kepek()
 {
-    for (ImageBox* picture : m_images)
+    for (ImageBox* picture : ui.images)
         picture->hide();
 }
 
@@ -287,22 +300,22 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
         else if (auto* caption = qobject_cast<QLabel*>(widget))
             caption->setText(*text);
     };
-    put(box("Text1"), display.text1);
-    put(box("Text2"), display.text2);
-    put(box("Text3"), display.text3);
-    put(box("Text5"), display.text5);
-    put(label("Label3"), display.label3);
-    put(label("Label6"), display.label6);
-    put(label("Label7"), display.label7);
+    put(ui.sentence, display.text1);
+    put(ui.verb, display.text2);
+    put(ui.questionStart, display.text3);
+    put(ui.questionEnd, display.text5);
+    put(ui.label3, display.label3);
+    put(ui.label6, display.label6);
+    put(ui.label7, display.label7);
     // A screen reader gives the item on show along with the answer box.
-    const QString question = QStringList{label("Label7")->text(), label("Label3")->text(), label("Label6")->text()}
+    const QString question = QStringList{ui.label7->text(), ui.label3->text(), ui.label6->text()}
                                  .filter(QRegularExpression(QStringLiteral("\\S")))
                                  .join(u' ');
-    box("Text1")->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
+    ui.sentence->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
     // szemely: the person of the exercise-3 item on show.
     if (display.picture >= 1 && display.picture <= 5) {
         szemcsere();
-        image(display.picture)->show();
+        ui.images[size_t(display.picture)]->show();
     }
     describeVerbBox();
 }
@@ -311,22 +324,22 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
 void Tevu2::describeVerbBox()
 {
     QString description = QStringLiteral("Put the verb into the right form, then press Enter");
-    const QString start = box("Text3")->text().simplified();
-    const QString end = box("Text5")->text().simplified();
+    const QString start = ui.questionStart->text().simplified();
+    const QString end = ui.questionEnd->text().simplified();
     if (!start.isEmpty() || !end.isEmpty())
         description = QStringList{start, QStringLiteral("…"), end}.join(u' ').trimmed();
-    for (int i = 0; i < int(m_images.size()); ++i) {
-        if (!image(i)->isHidden())
-            description += QStringLiteral("; the person: ") + ex234::personName(i);
+    for (size_t i = 0; i < ui.images.size(); ++i) {
+        if (!ui.images[i]->isHidden())
+            description += QStringLiteral("; the person: ") + ex234::personName(int(i));
     }
-    box("Text2")->setAccessibleDescription(description);
+    ui.verb->setAccessibleDescription(description);
 }
 
 // The answer box of an item just shown takes the focus with the caret at the end of its text.
 // Text1 gets the focus afresh by way of "&6", so that its GotFocus step runs.
 void Tevu2::focusAnswer()
 {
-    TextBox* answer = box(m_run.selector() == 3 ? "Text2" : "Text1");
+    TextBox* answer = answerBox();
     if (m_run.selector() != 3)
         goToButton(6)->setFocus();
     answer->setFocus();
@@ -336,28 +349,30 @@ void Tevu2::focusAnswer()
 void Tevu2::addHistory(const QString& lines)
 {
     if (!lines.isEmpty())
-        box("Text4")->setText(box("Text4")->text() + lines);
+        ui.history->setText(ui.history->text() + lines);
 }
 
+// Start and Restart. Only a Plus run of exercise 3 begins with an empty history; elsewhere a
+// Restart keeps it.
 void Tevu2::Command1_Click()
 {
-    m_next->setEnabled(true);
-    setDefaultButton(m_next);
+    ui.next->setEnabled(true);
+    setDefaultButton(ui.next);
     const bool plus = m_run.plusmode() == 1;
     const bool exercise3 = m_run.selector() == 3;
     if (exercise3 && plus)
-        box("Text4")->setText(QString());
+        ui.history->setText(QString());
     m_run.start();
     showItem(m_run.display());
     if (!plus) {
-        m_plus->show();
+        ui.plus->show();
         if (exercise3) {
-            label("Label1")->show();
+            ui.plusNote->show();
             showExerciseBoxes(true);
         }
     }
     focusAnswer();
-    m_start->setEnabled(false);
+    ui.start->setEnabled(false);
 }
 
 void Tevu2::Command2_Click()
@@ -370,10 +385,10 @@ void Tevu2::Command2_Click()
 
     ex234::NextResult result;
     if (m_run.selector() == 3) {
-        result = m_run.next(box("Text2")->text());
+        result = m_run.next(ui.verb->text());
     } else {
         // The tidy-up shows the learner each correction in the box before its warning.
-        TextBox* answer = box("Text1");
+        TextBox* answer = ui.sentence;
         answer->setText(common::squeezespaces(answer->text()));
         const common::TidyResult stop = common::fullstopcheck(answer->text());
         if (stop.warn)
@@ -418,7 +433,7 @@ void Tevu2::wronganswer()
     common::beep();
     common::message(QMessageBox::Warning, common::msgwrong);
     if (m_run.selector() == 3)
-        box("Text2")->setFocus();
+        ui.verb->setFocus();
 }
 
 // The completion step of the draw: the last item stays on show, but for the labels that the
@@ -426,27 +441,29 @@ void Tevu2::wronganswer()
 void Tevu2::accomplished()
 {
     common::message(QMessageBox::Warning, ex234::msgAccomplished);
-    m_next->setEnabled(false);
-    m_start->setEnabled(true);
-    m_start->setText(m_run.startCaption());
-    m_start->setFocus();
+    ui.next->setEnabled(false);
+    ui.start->setEnabled(true);
+    ui.start->setText(m_run.startCaption());
+    ui.start->setFocus();
     showItem(m_run.display());
 }
 
+// The end of a run of exercise 3, or a right answer while no run is set up: Next stops being
+// the default button, and the line and the pictures are emptied.
 void Tevu2::vege()
 {
     common::beep();
     setDefaultButton(nullptr);
-    m_next->setEnabled(false);
+    ui.next->setEnabled(false);
     common::message(QMessageBox::Critical, ex234::msgEnded);
-    m_start->setEnabled(true);
-    m_start->setText(m_run.startCaption());
-    for (const char* name : answerBoxes)
-        box(name)->setText(QString());
-    label("Label3")->setText(QString());
+    ui.start->setEnabled(true);
+    ui.start->setText(m_run.startCaption());
+    for (TextBox* box : {ui.sentence, ui.verb, ui.questionStart, ui.questionEnd})
+        box->setText(QString());
+    ui.label3->setText(QString());
     kepek();
     describeVerbBox();
-    m_start->setFocus();
+    ui.start->setFocus();
 }
 
 void Tevu2::Command8_Click()
@@ -455,57 +472,56 @@ void Tevu2::Command8_Click()
     if (!text)
         return;
     common::message(QMessageBox::Information, *text);
-    box(m_run.selector() == 3 ? "Text2" : "Text1")->setFocus();
+    answerBox()->setFocus();
 }
 
+// The next Start runs the Plus variant. Start's caption, the instruction, Next's state and the
+// banks stay as they are.
 void Tevu2::Plus_Click()
 {
     m_run.plus();
-    box("Text4")->setText(QString());
-    box("Text1")->setText(QString());
+    ui.history->setText(QString());
+    ui.sentence->setText(QString());
     kepek();
-    m_start->setEnabled(true);
-    m_start->setFocus();
-    for (const char* name : {"Text2", "Text3", "Text5"})
-        box(name)->setText(QString());
-    label("Label1")->hide();
-    for (const char* name : {"Label3", "Label6", "Label7"})
-        label(name)->setText(QString());
-    m_plus->hide();
+    ui.start->setEnabled(true);
+    ui.start->setFocus();
+    for (TextBox* box : {ui.verb, ui.questionStart, ui.questionEnd})
+        box->setText(QString());
+    ui.plusNote->hide();
+    for (QLabel* label : {ui.label3, ui.label6, ui.label7})
+        label->setText(QString());
+    ui.plus->hide();
     describeVerbBox();
 }
 
-bool Tevu2::switchesInside(int exercise) const
-{
-    return exercise >= 2 && exercise <= 4;
-}
-
+// The note on Plus, Start's caption, the sentence box's text, Next's state and the banks stay
+// as they are.
 void Tevu2::switchExercise(int exercise)
 {
-    if (!switchesInside(exercise) || exercise == m_run.selector())
+    if (exercise == m_run.selector())
         return;
     m_run.switchTo(exercise);
     common::selector = short(exercise);
-    m_plus->show();
-    label("Label2")->setText(ex234::switchInstruction(exercise));
+    ui.plus->show();
+    ui.instruction->setText(ex234::switchInstruction(exercise));
     setWindowTitle(common::apptitle + ex234::titleSuffix(exercise));
     Enabl();
     goToButton(exercise)->setEnabled(false);
     if (exercise == 3) {
         // The line of exercise 3 keeps what it holds, and so do the pictures.
-        for (const char* name : {"Label6", "Label7", "Label3"})
-            label(name)->setText(QString());
+        for (QLabel* label : {ui.label6, ui.label7, ui.label3})
+            label->setText(QString());
     } else {
         szemcsere();
-        for (const char* name : {"Label3", "Label6", "Label7"}) {
-            label(name)->show();
-            label(name)->setText(QString());
+        for (QLabel* label : {ui.label3, ui.label6, ui.label7}) {
+            label->show();
+            label->setText(QString());
         }
-        label("Label7")->setVisible(exercise == 4);
+        ui.label7->setVisible(exercise == 4);
     }
     showExerciseBoxes(exercise == 3);
     describeVerbBox();
-    box("Text4")->setText(QString());
-    m_start->setEnabled(true);
-    m_start->setFocus();
+    ui.history->setText(QString());
+    ui.start->setEnabled(true);
+    ui.start->setFocus();
 }

@@ -11,6 +11,25 @@ class QLabel;
 class QPushButton;
 class TextBox;
 
+struct Tevu2Controls
+{
+    QPushButton* start = nullptr;    // Command1: Start and Restart
+    QPushButton* solution = nullptr; // Command8
+    QPushButton* next = nullptr;     // Command2
+    QPushButton* plus = nullptr;     // Plus
+    QLabel* instruction = nullptr;   // Label2
+    QLabel* plusNote = nullptr;      // Label1
+    QLabel* label3 = nullptr;
+    QLabel* label6 = nullptr;
+    QLabel* label7 = nullptr;
+    TextBox* history = nullptr;        // Text4
+    TextBox* sentence = nullptr;       // Text1: the answer of exercises 2 and 4
+    TextBox* verb = nullptr;           // Text2: the answer of exercise 3
+    TextBox* questionStart = nullptr;  // Text3
+    TextBox* questionEnd = nullptr;    // Text5
+    std::array<ImageBox*, 6> images{}; // Image1(0) to Image1(5): the persons of exercise 3
+};
+
 // Exercises 2, 3 and 4: sentence answers, verb forms by person, reported speech.
 class Tevu2 : public ExerciseWindow
 {
@@ -34,10 +53,10 @@ public:
 
 protected:
     QWidget* focusBox() const override;
-    bool switchesInside(int exercise) const override;
-    void switchExercise(int exercise) override;
 
 private:
+    // "&2", "&3" and "&4" switch the window to their exercise.
+    void switchExercise(int exercise);
     void Command1_Click();
     void Command2_Click();
     void Command8_Click();
@@ -53,14 +72,9 @@ private:
     void showExerciseBoxes(bool exercise3);
     void describeVerbBox();
 
-    TextBox* box(const char* name) const;
-    QLabel* label(const char* name) const;
-    ImageBox* image(int index) const { return m_images[size_t(index)]; }
+    TextBox* answerBox() const;
 
+    Tevu2Controls ui;
     ex234::Tevu2Run m_run;
-    QPushButton* m_start = nullptr;
-    QPushButton* m_next = nullptr;
-    QPushButton* m_plus = nullptr;
-    std::array<ImageBox*, 6> m_images{};
     bool m_checking = false;
 };

@@ -30,6 +30,12 @@ QString sp(QString text, const QString& what)
     return text;
 }
 
+Tevu5Run::Tevu5Run(int selector) : m_curgap(gapIndex(selector))
+{
+    m_states.fill(GapState::Waiting);
+    m_kinds.fill(gapKind);
+}
+
 void Tevu5Run::allista()
 {
     m_gapstarts = gapstartTexts();
@@ -72,6 +78,18 @@ void Tevu5Run::start()
     allista();
     ige3lista();
     m_gapsdone = 0;
+    m_states.fill(GapState::Open);
+    m_kinds.fill(gapKind);
+}
+
+void Tevu5Run::enterGap(int gap)
+{
+    m_curgap = gapIndex(gap);
+}
+
+std::optional<int> Tevu5Run::nextOpenGap() const
+{
+    return dodo(m_curgap, [this](int gap) { return !isOpen(gap); });
 }
 
 QString Tevu5Run::gapstart(int gap) const
@@ -103,8 +121,11 @@ bool Tevu5Run::isRight(int gap, const QString& answer)
     return common::sameAnswer(answer, gapkey(gap));
 }
 
-bool Tevu5Run::countRight()
+bool Tevu5Run::gapright()
 {
+    if (!isOpen(m_curgap))
+        return false;
+    m_states[size_t(m_curgap)] = GapState::Closed;
     ++m_gapsdone;
     return m_gapsdone == lastgap + 1;
 }

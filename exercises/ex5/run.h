@@ -3,16 +3,28 @@
 #include "exercises/ex5/story.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
 // The run of exercise 5. Nothing is drawn: the user fills the sixteen gaps in any order, and a
-// right answer moves on to the next gap still open. The gap boxes themselves say which gaps are
-// open (a closed gap is locked); the run keeps the person, the key arrays and the count.
+// right answer moves on to the next gap still open. The run keeps the state of each gap, the
+// current gap, the person, the key arrays and the count; the window shows what it says and keeps
+// the shared selector at the current gap.
 namespace ex5 {
 
-// The current gap is the shared selector, which other windows also write: a value that is not
-// a gap index stands for gap 0.
+// The window's heading from load on, its message at the end of a run, and the caption of its
+// Start button from then on.
+inline const QString heading = QStringLiteral("5. Fill in the gaps.");
+inline const QString msgCompleted =
+    QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+inline const QString captionRestart = QStringLiteral("&Restart");
+
+// The kind of every gap of the story, which gives its open and closed colours.
+inline const QString gapKind = QStringLiteral("al");
+
+// The shared selector, which other windows also write, names the current gap: a value that is
+// not a gap index stands for gap 0.
 int gapIndex(int selector);
 
 // The gap after `current` that is not locked, going forward and wrapping from the last gap to
@@ -22,10 +34,18 @@ std::optional<int> dodo(int current, const std::function<bool(int)>& locked);
 // Replaces `what` by one space, again and again, until `what` no longer occurs.
 QString sp(QString text, const QString& what);
 
+// A gap waits, locked, from the window's load to the first Start; Start opens every gap, and a
+// right answer closes its gap.
+enum class GapState { Waiting, Open, Closed };
+
 class Tevu5Run
 {
 public:
     static constexpr int lastgap = gapCount - 1;
+
+    // selector: what the shared selector holds when the window opens, the current gap until a
+    // gap is entered.
+    explicit Tevu5Run(int selector = 0);
 
     // The fillers of the arrays; the window calls them at Start and on a pick of a person.
     void allista();
@@ -39,8 +59,19 @@ public:
     int storyperson() const { return m_storyperson; }
 
     // Start and Restart: the starting texts and the key array of "Miklósék" are filled anew,
-    // and no gap is done.
+    // every gap is open and none is done.
     void start();
+
+    GapState state(int gap) const { return m_states[size_t(gapIndex(gap))]; }
+    bool isOpen(int gap) const { return state(gap) == GapState::Open; }
+    // The kind of a gap, which gives its colours.
+    const QString& kind(int gap) const { return m_kinds[size_t(gapIndex(gap))]; }
+    int curgap() const { return m_curgap; }
+    // A gap got the focus: it is the current gap now.
+    void enterGap(int gap);
+    // dodo: the gap after the current one that is open, going forward and wrapping from the last
+    // gap to the first, so the current gap is looked at last; nothing when none is open.
+    std::optional<int> nextOpenGap() const;
     QString gapstart(int gap) const;
     QString personText(int piece) const { return ex5::personText(m_storyperson, piece); }
 
@@ -49,13 +80,17 @@ public:
     QString gapkey(int gap);
     bool isRight(int gap, const QString& answer);
 
-    // A right answer: one more gap done; true when that was the last gap of the run.
-    bool countRight();
+    // A right answer in the current gap, which must be open: it closes and counts as done. True
+    // when that was the last gap of the run.
+    bool gapright();
     int gapsdone() const { return m_gapsdone; }
 
 private:
     const GapTexts& keysOfPerson() const;
 
+    std::array<GapState, gapCount> m_states;
+    std::array<QString, gapCount> m_kinds;
+    int m_curgap = 0;
     int m_storyperson = 0;
     int m_gapsdone = 0;
     GapTexts m_gapstarts;

@@ -27,14 +27,14 @@ const FrameSpec frame{
     .background = 0x00F0F0F0,
     .titleSuffix = ": 5.",
     .topmostAtLoad = true,
-    .help = frameButton("Command9", twips(2160, 0, 1095, 495), "&Help"),
-    .exit = frameButton("Command3", twips(3240, 0, 1095, 495), "&Exit"),
+    .help = frameButton("Command9", twips(2160, 0, 1095, 495), "&Help", 21),
+    .exit = frameButton("Command3", twips(3240, 0, 1095, 495), "&Exit", 19),
     .goToLabel = {.name = "Label4",
                   .rect = twips(4440, 120, 1935, 375),
                   .text = "Go to exercise:",
                   .font = {"Arial", 12, true},
                   .flags = Transparent | AlignCenter},
-    .charButton = frameButton("Command10", twips(240, 4920, 975, 495), "&Char"),
+    .charButton = frameButton("Command10", twips(240, 4920, 975, 495), "&Char", 22),
     .keyPanel = {.name = "Label3",
                  .rect = twips(240, 5400, 8895, 375),
                  .text = keyPanelText.constData(),
@@ -43,6 +43,7 @@ const FrameSpec frame{
                  .back = 0x00404040,
                  .flags = Hidden | Border | AlignCenter},
     .goToNames = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12"},
+    .goToTab = 50,
     .ownExercise = 5,
     .helpFirstParagraph = "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
                           "\"Enter\" key. Go on.",
@@ -55,6 +56,11 @@ constexpr FontSpec gapFont{"Times New Roman", 12, true};
 constexpr quint32 pieceBack = 0x00F0F0F0;
 constexpr quint32 gapBack = 0x00BBC0FF;
 
+// The Tab key goes through the gaps first, then the buttons and the person, then the pieces of
+// the story, and last the go-to buttons.
+constexpr int gapTab = 1;
+constexpr int pieceTab = 24;
+
 constexpr ControlRow piece(int index, int left, int top, int width, const char* text, unsigned flags)
 {
     return {.name = "Text2",
@@ -65,10 +71,14 @@ constexpr ControlRow piece(int index, int left, int top, int width, const char* 
             .font = pieceFont,
             .fore = 0x00000000,
             .back = pieceBack,
-            .flags = flags};
+            .flags = flags,
+            .tab = pieceTab + index,
+            .bind = at<&Tevu5Controls::pieces>};
 }
 
-constexpr ControlRow gapBox(int index, int left, int top, int width, int height, const char* text, unsigned flags)
+const std::vector<QByteArray> gapNames = numbered("Gap %1 of %2", ex5::gapCount);
+
+ControlRow gapBox(int index, int left, int top, int width, int height, const char* text, unsigned flags)
 {
     return {.name = "Text1",
             .index = index,
@@ -77,7 +87,10 @@ constexpr ControlRow gapBox(int index, int left, int top, int width, int height,
             .text = text,
             .font = gapFont,
             .back = gapBack,
-            .flags = Border | flags};
+            .flags = Border | flags,
+            .tab = gapTab + index,
+            .accessibleName = gapNames[size_t(index)].constData(),
+            .bind = at<&Tevu5Controls::gaps>};
 }
 
 constexpr unsigned fixedPiece = Locked | MultiLine;
@@ -132,82 +145,113 @@ const ControlRow rows[] = {
      .rect = twips(240, 720, 5175, 375),
      .text = "5.  Fill in the gaps:",
      .fore = 0x00000000,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = to<&Tevu5Controls::heading>},
     {.name = "Combo1",
      .kind = Kind::ComboBox,
      .rect = twips(4560, 600, 2295, 420),
      .text = "Miklósék",
-     .back = 0x0000C000},
+     .back = 0x0000C000,
+     .tab = 23,
+     .accessibleName = "Whose story",
+     .accessibleDescription = "Miklósék, mi or ti; the story changes at Start",
+     .bind = to<&Tevu5Controls::person>},
     {.name = "Line1", .kind = Kind::Line, .rect = twips(105, 1065, 9045, 45)},
     {.name = "Line2", .kind = Kind::Line, .rect = twips(9105, 1065, 45, 3525)},
     {.name = "Line3", .kind = Kind::Line, .rect = twips(105, 4545, 9045, 45)},
     {.name = "Line4", .kind = Kind::Line, .rect = twips(105, 1065, 45, 3525)},
-    {.name = "Command1", .kind = Kind::Button, .rect = twips(0, 0, 1095, 495), .text = "&Start", .font = buttonFont},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .rect = twips(0, 0, 1095, 495),
+     .text = "&Start",
+     .font = buttonFont,
+     .tab = 17,
+     .bind = to<&Tevu5Controls::start>},
     {.name = "Command4",
      .kind = Kind::Button,
      .rect = twips(1080, 0, 1095, 495),
      .text = "S&olution",
-     .font = buttonFont},
+     .font = buttonFont,
+     .tab = 18,
+     .bind = to<&Tevu5Controls::solution>},
     {.name = "Command2",
      .kind = Kind::Button,
      .rect = twips(4080, 4800, 1095, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled},
+     .flags = Disabled,
+     .tab = 20,
+     .bind = to<&Tevu5Controls::next>},
 };
-
-const QString openKind = QStringLiteral("al");
 
 } // namespace
 
-Tevu5::Tevu5() : ExerciseWindow(frame)
+Tevu5::Tevu5() : ExerciseWindow(frame), m_run(common::selector)
 {
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
-    buildControls(client(), rows);
-    describe(client(), {{"Combo1", "Whose story", "Miklósék, mi or ti; the story changes at Start"}});
-    m_combo = control<QComboBox>(QStringLiteral("Combo1"));
-    setDefaultButton(control<QPushButton>(QStringLiteral("Command2")));
+    builder().build(rows, ui);
+    builder().chainTabOrder();
+    setDefaultButton(ui.next);
 
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i) {
         TextBox* box = gap(i);
         box->setKeyTable(common::hungariankey);
-        box->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(ex5::gapCount));
         connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
     }
-    describeGaps();
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &Tevu5::Command1_Click);
-    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &Tevu5::Command2_Click);
-    connect(control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Tevu5::Command4_Click);
+    connect(ui.start, &QPushButton::clicked, this, &Tevu5::Command1_Click);
+    connect(ui.next, &QPushButton::clicked, this, &Tevu5::Command2_Click);
+    connect(ui.solution, &QPushButton::clicked, this, &Tevu5::Command4_Click);
 
     // The person changes only when an item is picked from the list (with the mouse or Enter in
     // the list, the arrow keys or the wheel); text typed into the field that happens to match
     // an item is no pick, though the combo reports both alike. The combo's own filters on its
     // list are installed first, so ours sees each event before the combo acts on it.
-    QAbstractItemView* list = m_combo->view();
+    QAbstractItemView* list = ui.person->view();
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    m_combo->installEventFilter(this);
-    m_combo->lineEdit()->installEventFilter(this);
-    connect(m_combo, &QComboBox::activated, this, [this] {
+    ui.person->installEventFilter(this);
+    ui.person->lineEdit()->installEventFilter(this);
+    connect(ui.person, &QComboBox::activated, this, [this] {
         if (std::exchange(m_listPick, false))
             Combo1_Click();
     });
-    setTabOrder();
 }
 
-void Tevu5::setTabOrder()
+void Tevu5::load()
 {
-    QList<QWidget*> order;
+    loadFrame();
+    for (int person = 0; person < ex5::personCount; ++person)
+        ui.person->addItem(QString::fromUtf8(ex5::personName(person)));
+    ui.person->setEditText(QString::fromUtf8(ex5::personName(0)));
+    common::setpalette();
+    ui.heading->setText(ex5::heading);
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
-        order.append(gap(i));
-    for (const char* name : {"Command1", "Command4", "Command3", "Command2", "Command9", "Command10", "Combo1"})
-        order.append(control(QString::fromLatin1(name)));
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20})
-        order.append(control("Text2", i));
-    for (const char* name : frame.goToNames)
-        order.append(control(QString::fromLatin1(name)));
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        showGap(i);
+    // The window opens with the keyboard on Start: a gap that got it would take over selector,
+    // which keeps what the last window left there until a gap is entered.
+    ui.start->setFocus();
+}
+
+QWidget* Tevu5::focusBox() const
+{
+    return currentGap();
+}
+
+// A gap shows the state the run gives it.
+void Tevu5::showGap(int index)
+{
+    switch (m_run.state(index)) {
+    case ex5::GapState::Waiting:
+        gap(index)->setLocked(true);
+        break;
+    case ex5::GapState::Open:
+        common::showGap(gap(index), true, m_run.kind(index));
+        break;
+    case ex5::GapState::Closed:
+        common::showGap(gap(index), false, m_run.kind(index));
+        break;
+    }
+    describeGap(index);
 }
 
 // The story in reading order as it stands, the gaps by number.
@@ -218,46 +262,16 @@ QList<common::TextPiece> Tevu5::story() const
         if (qstrcmp(row.name, "Text1") == 0)
             text.append({{}, row.index});
         else if (qstrcmp(row.name, "Text2") == 0)
-            text.append({control<TextBox>("Text2", row.index)->text()});
+            text.append({ui.pieces[size_t(row.index)]->text()});
     }
     return text;
 }
 
 // A screen reader gives each gap with the words around it, and says when it has been answered.
-void Tevu5::describeGaps()
+void Tevu5::describeGap(int index)
 {
-    const QList<common::TextPiece> text = story();
-    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
-        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
-}
-
-void Tevu5::describeGap(int index, bool right)
-{
+    const bool right = m_run.state(index) == ex5::GapState::Closed;
     gap(index)->setAccessibleDescription(common::gapDescription(story(), index, right));
-}
-
-void Tevu5::load()
-{
-    loadFrame();
-    m_combo->addItems({QStringLiteral("Miklósék"), QStringLiteral("mi"), QStringLiteral("ti")});
-    m_combo->setEditText(QStringLiteral("Miklósék"));
-    common::setpalette();
-    control<QLabel>(QStringLiteral("Label2"))->setText(QStringLiteral("5. Fill in the gaps."));
-    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
-        gap(i)->setLocked(true);
-    // The window opens with the keyboard on Start: a gap that got it would take over selector,
-    // which keeps what the last window left there until a gap is entered.
-    control(QStringLiteral("Command1"))->setFocus();
-}
-
-TextBox* Tevu5::gap(int index) const
-{
-    return control<TextBox>("Text1", ex5::gapIndex(index));
-}
-
-QWidget* Tevu5::focusBox() const
-{
-    return gap(common::selector);
 }
 
 void Tevu5::focusGap(int index)
@@ -269,28 +283,29 @@ void Tevu5::focusGap(int index)
 
 void Tevu5::Text1_GotFocus(int index)
 {
-    common::selector = short(index);
+    m_run.enterGap(index);
+    common::selector = short(m_run.curgap());
     gap(index)->moveCaretToEnd();
 }
 
 bool Tevu5::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool field = watched == m_combo || watched == static_cast<QObject*>(m_combo->lineEdit());
+    const bool field = watched == ui.person || watched == static_cast<QObject*>(ui.person->lineEdit());
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-        if (watched == m_combo->view()->viewport())
-            m_listPick = m_combo->view()->isVisible();
+        if (watched == ui.person->view()->viewport())
+            m_listPick = ui.person->view()->isVisible();
         break;
     case QEvent::Wheel:
-        if (watched == m_combo)
+        if (watched == ui.person)
             m_listPick = true;
         break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         // The list takes Enter already as a shortcut, before the key itself arrives.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == m_combo->view())
-            m_listPick = (key == Qt::Key_Return || key == Qt::Key_Enter) && m_combo->view()->isVisible();
+        if (watched == ui.person->view())
+            m_listPick = (key == Qt::Key_Return || key == Qt::Key_Enter) && ui.person->view()->isVisible();
         else if (field && event->type() == QEvent::KeyPress)
             m_listPick = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
         break;
@@ -307,33 +322,30 @@ bool Tevu5::eventFilter(QObject* watched, QEvent* event)
 
 void Tevu5::Combo1_Click()
 {
-    m_run.pickPerson(m_combo->currentText());
-    auto* start = control<QPushButton>(QStringLiteral("Command1"));
-    start->setEnabled(true);
-    start->setFocus();
+    m_run.pickPerson(ui.person->currentText());
+    ui.start->setEnabled(true);
+    ui.start->setFocus();
 }
 
 void Tevu5::Command1_Click()
 {
     m_run.start();
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i) {
-        TextBox* box = gap(i);
-        box->setText(m_run.gapstart(i));
-        if (!box->isLocked())
-            box->setLocked(true);
-        common::togglegap(box, openKind);
+        gap(i)->setText(m_run.gapstart(i));
+        showGap(i);
     }
     for (int piece : ex5::personPieces)
-        control<TextBox>("Text2", piece)->setText(m_run.personText(piece));
-    describeGaps();
-    control(QStringLiteral("Command1"))->setEnabled(false);
-    control(QStringLiteral("Command2"))->setEnabled(true);
+        ui.pieces[size_t(piece)]->setText(m_run.personText(piece));
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        describeGap(i); // the pieces next to it may tell another person now
+    ui.start->setEnabled(false);
+    ui.next->setEnabled(true);
     focusGap(0);
 }
 
 void Tevu5::sp(const QString& what)
 {
-    TextBox* box = gap(common::selector);
+    TextBox* box = currentGap();
     const QString squeezed = ex5::sp(box->text(), what);
     if (squeezed != box->text())
         box->setText(squeezed);
@@ -342,9 +354,9 @@ void Tevu5::sp(const QString& what)
 void Tevu5::Command2_Click()
 {
     sp(QStringLiteral("  "));
-    const int current = ex5::gapIndex(common::selector);
+    const int current = m_run.curgap();
     const bool right = m_run.isRight(current, gap(current)->text());
-    if (gap(current)->isLocked())
+    if (!m_run.isOpen(current))
         dodo();
     else if (right)
         Oke();
@@ -354,20 +366,14 @@ void Tevu5::Command2_Click()
 
 void Tevu5::Oke()
 {
-    TextBox* box = gap(common::selector);
-    // The kind of an open gap is read back from its colour.
-    const QString kind = common::openKindOf(common::gapBackground(box));
-    if (!kind.isEmpty())
-        common::togglegap(box, kind);
-    describeGap(ex5::gapIndex(common::selector), true);
-    if (m_run.countRight()) {
-        common::message(QMessageBox::Critical, QStringLiteral("You have completed the exercise. If you want to restart "
-                                                              "it, click the \"Restart\" button."));
-        control(QStringLiteral("Command2"))->setEnabled(false);
-        auto* start = control<QPushButton>(QStringLiteral("Command1"));
-        start->setEnabled(true);
-        start->setText(QStringLiteral("&Restart"));
-        start->setFocus();
+    const bool complete = m_run.gapright();
+    showGap(m_run.curgap());
+    if (complete) {
+        common::message(QMessageBox::Critical, ex5::msgCompleted);
+        ui.next->setEnabled(false);
+        ui.start->setEnabled(true);
+        ui.start->setText(ex5::captionRestart);
+        ui.start->setFocus();
         return;
     }
     dodo();
@@ -377,21 +383,21 @@ void Tevu5::Hiba()
 {
     common::beep();
     common::message(QMessageBox::Warning, common::msgwrong);
-    focusGap(common::selector);
+    focusGap(m_run.curgap());
 }
 
 void Tevu5::dodo()
 {
-    const auto next = ex5::dodo(common::selector, [this](int i) { return gap(i)->isLocked(); });
+    const std::optional<int> next = m_run.nextOpenGap();
     if (next)
         focusGap(*next);
 }
 
 void Tevu5::Command4_Click()
 {
-    const int current = ex5::gapIndex(common::selector);
-    if (gap(current)->isLocked())
+    const int current = m_run.curgap();
+    if (!m_run.isOpen(current))
         return;
-    common::message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + m_run.gapkey(current));
+    common::message(QMessageBox::Warning, common::solutionPrefix + m_run.gapkey(current));
     focusGap(current);
 }

@@ -4,8 +4,24 @@
 #include "common/gapcontext.h"
 #include "exercises/ex5/run.h"
 
+#include <array>
+
 class QComboBox;
+class QLabel;
+class QPushButton;
 class TextBox;
+
+struct Tevu5Controls
+{
+    QPushButton* start = nullptr;               // Command1: Start and Restart
+    QPushButton* solution = nullptr;            // Command4
+    QPushButton* next = nullptr;                // Command2
+    QComboBox* person = nullptr;                // Combo1
+    QLabel* heading = nullptr;                  // Label2
+    std::array<TextBox*, ex5::gapCount> gaps{}; // Text1(0) to Text1(15)
+    // The story's fixed pieces Text2(0) to Text2(20); 18 and 19 are not in the story.
+    std::array<TextBox*, 21> pieces{};
+};
 
 // Exercise 5: the restaurant story with sixteen verb gaps told by a chosen person.
 class Tevu5 : public ExerciseWindow
@@ -36,15 +52,15 @@ private:
     void Combo1_Click();
     void Text1_GotFocus(int index);
 
-    TextBox* gap(int index) const;
-    void focusGap(int index);
-    void setTabOrder();
+    TextBox* gap(int index) const { return ui.gaps[size_t(ex5::gapIndex(index))]; }
+    TextBox* currentGap() const { return gap(m_run.curgap()); }
+    void showGap(int index);
     QList<common::TextPiece> story() const;
-    void describeGaps();
-    void describeGap(int index, bool right);
+    void describeGap(int index);
+    void focusGap(int index);
 
+    Tevu5Controls ui;
     ex5::Tevu5Run m_run;
-    QComboBox* m_combo = nullptr;
     // Set while an event that picks an item of the list is being handled.
     bool m_listPick = false;
 };

@@ -4,11 +4,6 @@
 
 namespace ex6 {
 
-const char* const msgCorrectForm = "The correct form is:  ";
-const char* const msgSolution = "The correct solution is: ";
-const char* const msgGapWrong = "It is wrong. Try again.";
-const char* const msgAccomplished = "You have accomplished the exercise. Congratulations!";
-
 const std::array<Preset, 4> presets = {{{4, "sonka"}, {6, "kolbász"}, {8, "tea"}, {13, "rizs"}}};
 
 void fillgapkeys(GapKeys& gapkeys)

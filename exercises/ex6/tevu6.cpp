@@ -5,6 +5,7 @@
 #include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/values.h"
+#include "widgets/colours.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -22,14 +23,14 @@ const FrameSpec frame{
     .background = 0x00E0E0E0,
     .titleSuffix = ": 6.",
     .topmostAtLoad = true,
-    .help = frameButton("Command4", twips(1200, 0, 975, 495), "&Help"),
-    .exit = frameButton("Command3", twips(3240, 0, 975, 495), "&Exit"),
+    .help = frameButton("Command4", twips(1200, 0, 975, 495), "&Help", 25),
+    .exit = frameButton("Command3", twips(3240, 0, 975, 495), "&Exit", 24),
     .goToLabel = {.name = "Label4",
                   .rect = twips(4320, 120, 2055, 375),
                   .text = "Go to exercise:",
                   .font = {"MS Sans Serif", 12, true},
                   .flags = Transparent | AlignCenter},
-    .charButton = frameButton("Command11", twips(120, 5040, 735, 495), "&Char"),
+    .charButton = frameButton("Command11", twips(120, 5040, 735, 495), "&Char", 32),
     .keyPanel = {.name = "Label6",
                  .rect = twips(120, 5520, 8895, 375),
                  .text = keyPanelText.constData(),
@@ -38,6 +39,7 @@ const FrameSpec frame{
                  .back = 0x00FFFFFF,
                  .flags = Hidden | Border | AlignCenter},
     .goToNames = {"Command12", "Command5", "Command6", "Command10", "Command7", "Command2"},
+    .goToTab = 26,
     .ownExercise = 6,
     .helpFirstParagraph = "Click the \"Start\" button and put your solution in the first (in any) text field. Then "
                           "press the \"Enter\" key. Go on.",
@@ -64,15 +66,24 @@ constexpr ControlRow piece(int top, int index, int boxLeft, int width, unsigned 
             .flags = Disabled | MultiLine | Border | alignment};
 }
 
+// The Tab order: Start; the gaps; the wrap button; Exit and Help; the go-to buttons, Char, Next,
+// Solution.
+constexpr int gapTab = 2;
+
+const std::vector<QByteArray> gapNames = numbered("Gap %1 of %2", ex6::gapCount);
+
 // A gap, in the window's font.
-constexpr ControlRow gapBox(int top, int index, int boxLeft, int width, unsigned alignment)
+ControlRow gapBox(int top, int index, int boxLeft, int width, unsigned alignment)
 {
     return {.name = "Text2",
             .index = index,
             .kind = Kind::TextBox,
             .rect = twips(boxLeft, top, width, boxHeight),
             .back = white,
-            .flags = MultiLine | Border | alignment};
+            .flags = MultiLine | Border | alignment,
+            .tab = gapTab + index,
+            .accessibleName = gapNames[size_t(index)].constData(),
+            .bind = at<&Tevu6Controls::gaps>};
 }
 
 // The reading text row by row, then the window's own buttons and label.
@@ -138,16 +149,37 @@ const ControlRow rows[] = {
     piece(4800, 28, 1080, 2295, right, "hideg vacsora van."),
 
     {.name = "Label1", .rect = twips(120, 600, 2535, 375), .text = "6. Fill in the gaps:", .flags = Transparent},
-    {.name = "Command1", .kind = Kind::Button, .rect = twips(0, 0, 1215, 495), .text = "&Start", .font = buttonFont},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .rect = twips(0, 0, 1215, 495),
+     .text = "&Start",
+     .font = buttonFont,
+     .tab = 1,
+     .bind = to<&Tevu6Controls::start>},
     {.name = "Command13",
      .kind = Kind::Button,
      .rect = twips(2160, 0, 1095, 495),
      .text = "Sol&ution",
-     .font = buttonFont},
+     .font = buttonFont,
+     .tab = 34,
+     .bind = to<&Tevu6Controls::solution>},
     // Next sits under "&1": the user reaches it with Enter only.
-    {.name = "Command8", .kind = Kind::Button, .rect = twips(6360, 120, 375, 375), .text = "&Next", .font = buttonFont},
+    {.name = "Command8",
+     .kind = Kind::Button,
+     .rect = twips(6360, 120, 375, 375),
+     .text = "&Next",
+     .font = buttonFont,
+     .flags = Lowered,
+     .tab = 33,
+     .bind = to<&Tevu6Controls::next>},
     // The wrap button lies past the right edge, under "&6": the user never sees it.
-    {.name = "Command9", .kind = Kind::Button, .rect = twips(9120, 0, 135, 375)},
+    {.name = "Command9",
+     .kind = Kind::Button,
+     .rect = twips(9120, 0, 135, 375),
+     .flags = Lowered,
+     .tab = gapTab + ex6::gapCount,
+     .accessibleName = "Back to the first open gap",
+     .bind = to<&Tevu6Controls::wrap>},
 };
 
 } // namespace
@@ -155,22 +187,13 @@ const ControlRow rows[] = {
 Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
 {
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
-    buildControls(client(), rows);
-    describe(client(), {{"Command9", "Back to the first open gap"}});
-
-    m_start = control<QPushButton>(QStringLiteral("Command1"));
-    m_wrap = control<QPushButton>(QStringLiteral("Command9"));
-    auto* next = control<QPushButton>(QStringLiteral("Command8"));
-    auto* solution = control<QPushButton>(QStringLiteral("Command13"));
-    next->lower();
-    m_wrap->lower();
-    setDefaultButton(next);
+    builder().build(rows, ui);
+    builder().chainTabOrder();
+    setDefaultButton(ui.next);
 
     for (int i = 0; i < ex6::gapCount; ++i) {
-        TextBox* box = control<TextBox>("Text2", i);
-        m_gaps[size_t(i)] = box;
+        TextBox* box = gap(i);
         box->setProperty("tag", QString::number(i));
-        box->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(ex6::gapCount));
         // Text is typed or pasted into a gap, never dragged between the boxes.
         box->setAcceptDrops(false);
         box->viewport()->setAcceptDrops(false);
@@ -182,64 +205,29 @@ Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
                 Text2_LostFocus();
         });
     }
-    m_wrap->installEventFilter(this);
+    ui.wrap->installEventFilter(this);
     describeGaps();
 
-    connect(m_start, &QPushButton::clicked, this, &Tevu6::Command1_Click);
-    connect(next, &QPushButton::clicked, this, &Tevu6::Command8_Click);
-    connect(solution, &QPushButton::clicked, this, &Tevu6::Command13_Click);
-
-    // Start; the gaps; the wrap button; Exit and Help; the go-to buttons, Char, Next, Solution.
-    QList<QWidget*> order{m_start};
-    for (TextBox* box : m_gaps)
-        order.append(box);
-    order.append(m_wrap);
-    for (const char* name : {"Command3", "Command4"})
-        order.append(control(QString::fromLatin1(name)));
-    for (int exercise = 1; exercise <= 6; ++exercise)
-        order.append(goToButton(exercise));
-    for (const char* name : {"Command11", "Command8", "Command13"})
-        order.append(control(QString::fromLatin1(name)));
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    connect(ui.start, &QPushButton::clicked, this, &Tevu6::Command1_Click);
+    connect(ui.next, &QPushButton::clicked, this, &Tevu6::Command8_Click);
+    connect(ui.solution, &QPushButton::clicked, this, &Tevu6::Command13_Click);
 }
 
 Tevu6::~Tevu6()
 {
     // The boxes outlive this part of the window while it is destroyed; they must not call back.
-    for (TextBox* box : m_gaps) {
+    for (TextBox* box : ui.gaps) {
         box->removeEventFilter(this);
         box->disconnect(this);
     }
-    m_wrap->removeEventFilter(this);
-}
-
-// The reading text in its order, the gaps by number.
-QList<common::TextPiece> Tevu6::readingText() const
-{
-    QList<common::TextPiece> text;
-    for (const ControlRow& row : rows) {
-        if (qstrcmp(row.name, "Text2") == 0)
-            text.append({{}, row.index});
-        else if (qstrcmp(row.name, "Text1") == 0)
-            text.append({control<TextBox>("Text1", row.index)->text()});
-    }
-    return text;
-}
-
-// A screen reader gives each gap with the words around it, and says when it has been answered.
-void Tevu6::describeGaps()
-{
-    const QList<common::TextPiece> text = readingText();
-    for (int i = 0; i < ex6::gapCount; ++i)
-        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
+    ui.wrap->removeEventFilter(this);
 }
 
 void Tevu6::load()
 {
     putPresets();
     loadFrame();
-    for (TextBox* box : m_gaps)
+    for (TextBox* box : ui.gaps)
         setGapBackground(box);
 }
 
@@ -271,7 +259,7 @@ void Tevu6::setGapBackground(TextBox* box)
 
 bool Tevu6::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_wrap && event->type() == QEvent::FocusIn)
+    if (watched == ui.wrap && event->type() == QEvent::FocusIn)
         return Command9_GotFocus();
     if (event->type() == QEvent::KeyPress && tagOf(watched) >= 0) {
         Text2_KeyDown(static_cast<QKeyEvent*>(event)->key());
@@ -286,10 +274,31 @@ bool Tevu6::eventFilter(QObject* watched, QEvent* event)
     return ExerciseWindow::eventFilter(watched, event);
 }
 
+// The reading text in its order, the gaps by number.
+QList<common::TextPiece> Tevu6::readingText()
+{
+    QList<common::TextPiece> text;
+    for (const ControlRow& row : rows) {
+        if (qstrcmp(row.name, "Text2") == 0)
+            text.append({{}, row.index});
+        else if (qstrcmp(row.name, "Text1") == 0)
+            text.append({QString::fromUtf8(row.text)});
+    }
+    return text;
+}
+
+// A screen reader gives each gap with the words around it, and says when it has been answered.
+void Tevu6::describeGaps()
+{
+    const QList<common::TextPiece> text = readingText();
+    for (int i = 0; i < ex6::gapCount; ++i)
+        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
+}
+
 void Tevu6::Command1_Click()
 {
     if (m_run.isRestart()) {
-        for (TextBox* box : m_gaps) {
+        for (TextBox* box : ui.gaps) {
             box->setEnabled(true);
             setGapBackground(box);
             box->setText(QString());
@@ -298,10 +307,10 @@ void Tevu6::Command1_Click()
         describeGaps();
     }
     m_run.start();
-    for (TextBox* box : m_gaps)
+    for (TextBox* box : ui.gaps)
         box->setKeyTable(common::hungariankey);
     gap(0)->setFocus();
-    m_start->setEnabled(false);
+    ui.start->setEnabled(false);
 }
 
 void Tevu6::Text2_GotFocus(int index)
@@ -318,7 +327,7 @@ void Tevu6::Text2_Change()
 void Tevu6::Text2_KeyDown(int key)
 {
     if (m_run.running() && key == Qt::Key_F1)
-        common::message(QMessageBox::Information, QString::fromUtf8(ex6::msgCorrectForm) + m_run.key(m_run.curgap()));
+        common::message(QMessageBox::Information, ex6::msgCorrectForm + m_run.key(m_run.curgap()));
 }
 
 void Tevu6::Text2_LostFocus()
@@ -352,19 +361,19 @@ void Tevu6::gapright()
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)
         return;
-    common::message(QMessageBox::Information, QString::fromUtf8(ex6::msgAccomplished));
+    common::message(QMessageBox::Information, ex6::msgAccomplished);
     m_run.finish();
-    for (TextBox* box : m_gaps)
+    for (TextBox* box : ui.gaps)
         box->setKeyTable(nullptr);
-    m_start->setEnabled(true);
-    m_start->setFocus();
-    m_start->setText(QStringLiteral("&Restart"));
+    ui.start->setEnabled(true);
+    ui.start->setFocus();
+    ui.start->setText(ex6::captionRestart);
 }
 
 void Tevu6::gapwrong()
 {
     common::beep();
-    common::message(QMessageBox::Critical, QString::fromUtf8(ex6::msgGapWrong));
+    common::message(QMessageBox::Critical, ex6::msgGapWrong);
 }
 
 bool Tevu6::Command9_GotFocus()
@@ -380,7 +389,7 @@ void Tevu6::Command13_Click()
 {
     if (!m_run.running())
         return;
-    common::message(QMessageBox::Warning, QString::fromUtf8(ex6::msgSolution) + m_run.key(m_run.curgap()));
+    common::message(QMessageBox::Warning, common::solutionPrefix + m_run.key(m_run.curgap()));
     if (TextBox* box = gap(m_run.curgap()); box->isEnabled())
         box->setFocus();
 }

@@ -4,8 +4,19 @@
 #include "common/gapcontext.h"
 #include "exercises/ex6/run.h"
 
+#include <array>
+
 class QPushButton;
 class TextBox;
+
+struct Tevu6Controls
+{
+    QPushButton* start = nullptr;               // Command1: Start and Restart
+    QPushButton* solution = nullptr;            // Command13
+    QPushButton* next = nullptr;                // Command8, reached with Enter only
+    QPushButton* wrap = nullptr;                // Command9, out of sight: the Tab key's way back to the gaps
+    std::array<TextBox*, ex6::gapCount> gaps{}; // Text2(0) to Text2(20)
+};
 
 // Exercise 6: the reading text about meals with twenty-one gaps.
 class Tevu6 : public ExerciseWindow
@@ -37,16 +48,14 @@ private:
     void gapwrong();
     void putPresets();
     void setGapBackground(TextBox* box);
-    QList<common::TextPiece> readingText() const;
+    static QList<common::TextPiece> readingText();
     void describeGaps();
 
-    TextBox* gap(int index) const { return m_gaps[size_t(index)]; }
+    TextBox* gap(int index) const { return ui.gaps[size_t(index)]; }
     static int tagOf(const QObject* box);
 
+    Tevu6Controls ui;
     ex6::GapRun m_run;
-    std::array<TextBox*, ex6::gapCount> m_gaps{};
-    QPushButton* m_start = nullptr;
-    QPushButton* m_wrap = nullptr;
     TextBox* m_leaving = nullptr; // the gap whose focus moved to another control of the window
     bool m_judging = false;
 };

@@ -1,3 +1,4 @@
+#include "common/values.h"
 #include "exercises/ex1/run.h"
 #include "support/scriptedrandom.h"
 
@@ -7,6 +8,7 @@
 #include <limits>
 
 using namespace ex1;
+using common::solutionPrefix;
 using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(common::RandomSource)
@@ -179,6 +181,7 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QSet<int> seen;
     for (int answered = 1; answered <= wordCount; ++answered) {
         QVERIFY(run.wordOnShow());
+        QVERIFY(!run.isRestart());
         const int wordno = run.wordno();
         QVERIFY(wordno >= 1 && wordno <= wordCount);
         QVERIFY2(!seen.contains(wordno), qPrintable(QString::number(wordno)));
@@ -197,7 +200,8 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
     QCOMPARE(seen.size(), wordCount);
     QVERIFY(calls <= wordCount * Tevu1Run::maxDrawAttempts);
 
-    // The run is complete: the bank is full again and nothing is on show.
+    // The run is complete: the bank is full again, nothing is on show, and Start restarts.
+    QVERIFY(run.isRestart());
     QCOMPARE(run.solved(), 0);
     QVERIFY(!run.wordOnShow());
     for (int i = 1; i <= wordCount; ++i)
@@ -352,6 +356,7 @@ void TestEx1Run::runsStartAfresh()
             ++answered;
         }
         QCOMPARE(answered, wordCount);
+        QVERIFY(run.isRestart());
     }
 }
 

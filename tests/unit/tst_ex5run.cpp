@@ -19,6 +19,9 @@ private slots:
     void sp();
     void keysFollowThePickedPerson();
     void startResetsTheCount();
+    void gapStates();
+    void wholeRun_data();
+    void wholeRun();
     void personTexts();
     void colourNumber_data();
     void colourNumber();
@@ -141,12 +144,88 @@ void TestEx5Run::startResetsTheCount()
 {
     Tevu5Run run;
     run.start();
-    for (int i = 1; i < gapCount; ++i)
-        QVERIFY(!run.countRight());
+    for (int i = 1; i < gapCount; ++i) {
+        run.enterGap(i - 1);
+        QVERIFY(!run.gapright());
+    }
     QCOMPARE(run.gapsdone(), 15);
-    QVERIFY(run.countRight());
+    run.enterGap(15);
+    QVERIFY(run.gapright());
     run.start();
     QCOMPARE(run.gapsdone(), 0);
+}
+
+// The gaps wait until the first Start; only an open gap can be answered, and only once.
+void TestEx5Run::gapStates()
+{
+    Tevu5Run run(9); // what the last window left in selector
+    QCOMPARE(run.curgap(), 9);
+    QCOMPARE(Tevu5Run(20).curgap(), 0);
+    for (int i = 0; i < gapCount; ++i)
+        QCOMPARE(run.state(i), GapState::Waiting);
+    QVERIFY(!run.nextOpenGap());
+    QVERIFY(!run.gapright());
+    QCOMPARE(run.gapsdone(), 0);
+
+    run.start();
+    for (int i = 0; i < gapCount; ++i) {
+        QCOMPARE(run.state(i), GapState::Open);
+        QCOMPARE(run.kind(i), u"al"_s);
+    }
+    run.enterGap(4);
+    QVERIFY(!run.gapright());
+    QCOMPARE(run.state(4), GapState::Closed);
+    QVERIFY(!run.gapright()); // a closed gap counts once
+    QCOMPARE(run.gapsdone(), 1);
+    QCOMPARE(run.nextOpenGap(), std::optional<int>(5));
+    // A gap index out of range is gap 0, as the selector is.
+    run.enterGap(-3);
+    QCOMPARE(run.curgap(), 0);
+}
+
+void TestEx5Run::wholeRun_data()
+{
+    QTest::addColumn<int>("person");
+    QTest::addColumn<int>("firstGap");
+    QTest::newRow("Miklósék from gap 0") << 0 << 0;
+    QTest::newRow("mi from gap 15") << 1 << 15;
+    QTest::newRow("ti from gap 7") << 2 << 7;
+}
+
+// A whole run as the window goes through it: each right answer closes the current gap and the
+// focus moves on to the next open one, wrapping round, until all sixteen are done; a wrong answer
+// changes nothing. Restart opens every gap again.
+void TestEx5Run::wholeRun()
+{
+    QFETCH(int, person);
+    QFETCH(int, firstGap);
+    Tevu5Run run;
+    QVERIFY(run.pickPerson(QString::fromUtf8(personName(person))));
+    run.start();
+    run.enterGap(firstGap);
+    QList<int> order;
+    for (int step = 0; step < gapCount; ++step) {
+        const int gap = run.curgap();
+        QVERIFY(run.isOpen(gap));
+        QVERIFY(!run.isRight(gap, run.gapkey(gap) + u"x"_s));
+        QCOMPARE(run.gapsdone(), step);
+        QVERIFY(run.isRight(gap, u" "_s + run.gapkey(gap) + u" "_s));
+        order.append(gap);
+        QCOMPARE(run.gapright(), step == gapCount - 1);
+        if (const std::optional<int> next = run.nextOpenGap())
+            run.enterGap(*next);
+    }
+    QCOMPARE(run.gapsdone(), gapCount);
+    QVERIFY(!run.nextOpenGap());
+    for (int i = 0; i < gapCount; ++i) {
+        QCOMPARE(run.state(i), GapState::Closed);
+        QCOMPARE(order[i], (firstGap + i) % gapCount);
+    }
+    run.start();
+    QCOMPARE(run.gapsdone(), 0);
+    QCOMPARE(run.storyperson(), person);
+    for (int i = 0; i < gapCount; ++i)
+        QVERIFY(run.isOpen(i));
 }
 
 void TestEx5Run::personTexts()

@@ -1,4 +1,5 @@
 #include "common/tidyup.h"
+#include "common/values.h"
 #include "exercises/ex234/run.h"
 #include "support/scriptedrandom.h"
 
@@ -7,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace ex234;
+using common::solutionPrefix;
 using testsupport::ScriptedRandom;
 
 namespace {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/units.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+// A colour as the program writes it, 0x00BBGGRR, on the screen.
+inline QColor vbColor(quint32 bgr)
+{
+    return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr));
+}
+
+// The same colour read back from the screen.
+inline quint32 bgrOf(const QColor& colour)
+{
+    return bgrColour(colour.red(), colour.green(), colour.blue());
+}
+
+// Sets one colour role of a widget; a box's background is its base and its window colour both.
+inline void paintRole(QWidget* widget, QPalette::ColorRole role, quint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, vbColor(bgr));
+    if (role == QPalette::Base)
+        palette.setColor(QPalette::Window, vbColor(bgr));
+    widget->setPalette(palette);
+}

@@ -1,0 +1,154 @@
+#include "widgets/textbox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QKeyEvent>
+
+TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
+    // A long run without spaces (a paste, say) breaks anywhere rather than searching for a word
+    // boundary, which would make each layout of it cost the square of its length.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
+}
+
+void TextBox::setNameFollowsText(bool follows)
+{
+    m_nameFollowsText = follows;
+    followText();
+}
+
+void TextBox::followText()
+{
+    if (m_nameFollowsText)
+        setAccessibleName(toPlainText().simplified());
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+    fitText();
+}
+
+void TextBox::setFitToWidth(bool fit)
+{
+    m_fitToWidth = fit;
+    m_designFont = font();
+    fitText();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::fitText()
+{
+    if (!m_fitToWidth)
+        return;
+    const int room = viewport()->width() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
+    const QFontMetrics metrics(m_designFont);
+    int widest = 0;
+    for (const QString& line : toPlainText().split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    QFont fitted = m_designFont;
+    if (widest > room && widest > 0) {
+        // The letters move closer together (never by more than a pixel and a half), which keeps
+        // the font itself and so costs no new glyphs.
+        int letters = 0;
+        for (const QString& line : toPlainText().split(u'\n'))
+            letters = qMax(letters, int(line.size()));
+        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax(1, letters - 1) + 0.05);
+        fitted.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
+    }
+    if (fitted != font())
+        setFont(fitted);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    const bool changed = locked != m_locked;
+    m_locked = locked;
+    setReadOnly(locked);
+    if (changed) {
+        // A screen reader hears of the lock, which the eye sees by the box's colours.
+        QAccessible::State readOnly;
+        readOnly.readOnly = true;
+        QAccessibleStateChangeEvent event(this, readOnly);
+        QAccessible::updateAccessibility(&event);
+    }
+    // A locked box still shows the caret and lets the keyboard move it.
+    setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                   : Qt::TextEditorInteraction);
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TextBox::setTextAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+Qt::Alignment TextBox::textAlignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void TextBox::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+int TextBox::caretPosition() const
+{
+    return textCursor().position();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore(); // the window presses its default button
+        return;
+    }
+    const QString typed = event->text();
+    if (m_keyTable && !m_locked && typed.size() == 1 && typed.at(0).isPrint()) {
+        const QChar replacement = m_keyTable(typed.at(0));
+        if (replacement != typed.at(0)) {
+            QKeyEvent substitute(event->type(), event->key(), event->modifiers(), QString(replacement),
+                                 event->isAutoRepeat(), ushort(event->count()));
+            QTextEdit::keyPressEvent(&substitute);
+            event->setAccepted(substitute.isAccepted());
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    emit lostFocus();
+}

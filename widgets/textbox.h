@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The text box of every window. Typed characters pass through the box's key table, if it has
+// one; pasted text and text the program sets do not. Enter is left to the window, which gives
+// it to its default button.
+class TextBox : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed USER true)
+    Q_PROPERTY(bool locked READ isLocked WRITE setLocked)
+
+public:
+    using KeyTable = QChar (*)(QChar);
+
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool locked);
+    bool isMultiLine() const { return m_multiLine; }
+    void setMultiLine(bool multiLine);
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const;
+    // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
+    void setFitToWidth(bool fit);
+    // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
+    void setNameFollowsText(bool follows);
+    void setKeyTable(KeyTable table) { m_keyTable = table; }
+    KeyTable keyTable() const { return m_keyTable; }
+    void moveCaretToEnd();
+    int caretPosition() const;
+
+signals:
+    void changed();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitText();
+    void followText();
+
+    KeyTable m_keyTable = nullptr;
+    bool m_nameFollowsText = false;
+    bool m_fitToWidth = false;
+    QFont m_designFont;
+    bool m_locked = false;
+    bool m_multiLine = true;
+};
