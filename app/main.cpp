@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/registry.h"
 
@@ -5,8 +10,12 @@
 
 int main(int argc, char* argv[])
 {
+    commandline::nameProgram();
+    if (const std::optional<int> answered = commandline::answerWithoutWindows(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vimbo"));
+    if (const std::optional<int> refused = commandline::refuseLeftovers(QApplication::arguments()))
+        return *refused;
     fonts::setUpLook();
     registry::addProgramWindows();
     registry::show(QStringLiteral("alap"));

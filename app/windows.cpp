@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/windows.h"
 
 #include "app/fonts.h"
@@ -283,11 +287,13 @@ QString Sobre::informationText()
         "     Vimbo! is the first trial piece of a larger multimedia package for learners of Hungarian as a "
         "foreign language. Its six exercises follow lesson 14 of a course book of Hungarian for foreigners.");
     const QString part2 = QStringLiteral(
-        "     The program is free of charge. You may copy it and pass it on to others, unchanged and without "
-        "asking any money for it. It is a desktop application for personal practice.");
+        "     The program is free of charge and free software: you may copy it, change it and pass it on to "
+        "others under the terms of the GNU General Public License, version 3 or any later version, which "
+        "comes with it. It comes with no warranty. It is a desktop application for personal practice.");
     const QString part3 = QStringLiteral(
         "     Remarks and suggestions are welcome, and so is a short note that you simply use the program. "
         "Please write to:");
-    const QString part4 = QString(49, u' ') + QStringLiteral("vimbo@example.org");
+    // The project has no contact address of its own yet; this line stands in until it has one.
+    const QString part4 = QString(49, u' ') + QStringLiteral("[placeholder: no address yet]");
     return part1 + nl + nl + part2 + nl + nl + part3 + nl + part4;
 }

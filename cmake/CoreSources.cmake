@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sources of <target> as full paths, wherever they were added from: a library built again
 # in another folder (the fuzzers' copy, the layer check) takes its files from here, so that it
 # never lists them a second time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main menu and each exercise window to PNG files in the folder given, for the
 // README. Run it under Xvfb (tools/screenshots.sh) or on the offscreen platform.
 #include "app/fonts.h"

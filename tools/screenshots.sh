@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's screenshots again: builds the screenshot tool and runs it in a real X
 # window system (Xvfb), so the pictures show the program as a desktop shows it.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "common/random.h"
@@ -9,16 +13,7 @@
 // The run of exercise 1: the word bank, which doubles as the marker of the words drawn in this
 // run (a drawn word's cell is emptied), the word on show and the count of right answers.
 //
-// The window's handlers read their boxes, take one step of the run and show what it says:
-//   Start (Command1): a Restart (isRestart()) first empties the history Text5; w = start(); Text1 = w,
-//     focus into Text2; disable Start, enable Next.
-//   Next (Command2, also Enter): r = next(Text1, Text2), then by r.outcome
-//     Wrong: beep, a critical box with msgWrong, empty Text2 (Text1 keeps the learner's edit);
-//     NextWord: append r.history to Text5, empty Text1 and Text2, Text1 = r.word, focus into Text2;
-//     Accomplished: append r.history to Text5, empty Text1 and Text2, an information box with
-//       msgAccomplished, disable Next, enable Start captioned "Restart" and focus it;
-//     Ignored: nothing.
-//   Solution (Command12): if s = solution(): an exclamation box with s, then focus into Text1.
+// The window's handlers read their boxes, take one step of the run and show what it says.
 namespace ex1 {
 
 inline const QString msgWrong = QStringLiteral("It is wrong. Try again.");

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Exercise 1 as a learner who cannot see does it, over the AT-SPI bus as a screen reader sees
 the program: open the exercise from the main menu, press Start, ask for the solution and hear
 it from the message box, type it into the answer box found by its accessible name, press Enter

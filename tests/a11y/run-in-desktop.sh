@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a screen-reader test in a desktop of its own: a private D-Bus session with the AT-SPI
 # bus, an X server (Xvfb) and a window manager (openbox). The test script gets the program to
 # start as its argument. Exits 77 (skipped) when a part of the desktop is not installed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the drills' own work: building a verb form, and a whole run of draws and right answers.
 #include "common/random.h"
 #include "exercises/ex1/run.h"

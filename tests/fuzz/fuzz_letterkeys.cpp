@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter tables: a key of a table becomes an accented small letter, its shifted key the
 // capital of the same letter, and every other character, in any plane, stays as it is.
 #include "common/hungariankey.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runs of the drilled exercises and the verb-form builder, driven by the input: a byte picks
 // each step (Start, an answer, the Solution typed in, Plus, a switch), the next bytes give the
 // random numbers and the typed text. Whatever comes, the counters stay within their runs, every

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comparison of an answer with its key: blind to the spaces around the answer and to how
 // its accented letters are encoded, and to nothing else.
 #include "common/tidyup.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sentence tidy-up: squeezespaces, fullstopcheck and capitalcheck on any text, read both as
 // UTF-8 and as UTF-16.
 #include "common/tidyup.h"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A session writes no file and opens no network socket: runs a short scripted session (one
 # seed of the random user test) under strace and reads what it opened.
 #   check_session_io.sh <tst_monkey binary>

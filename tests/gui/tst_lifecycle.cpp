@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/registry.h"
 #include "common/values.h"
 #include "support/uitest.h"
 
 #include <QApplication>
 #include <QPixmapCache>
-
 #include <malloc.h>
 
 using namespace uitest;

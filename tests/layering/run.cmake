@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DVIMBO_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX=... -DQt6_DIR=... -P run.cmake
 # Configures the layering project once, then builds each library's check.
 cmake_minimum_required(VERSION 3.21)

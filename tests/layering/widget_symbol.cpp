@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QtCore/qglobal.h>
 
 // Declared by hand, past the headers: the link must still refuse it.

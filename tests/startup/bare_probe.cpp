@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plain Qt Widgets program with the two windows Vimbo! opens with: a maximised background and a
 // main menu of six exercise buttons with their labels. It is the yardstick of the start-up
 // benchmark and reports, as the Vimbo! probe does, when its main menu is first painted.

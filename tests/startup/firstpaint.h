@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What both start-up probes measure, in one place so that they measure alike: when the process

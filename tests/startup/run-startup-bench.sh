@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up benchmark: Vimbo! against a bare Qt Widgets program with the same two windows, on
 # the xcb platform under a private Xvfb. It prints one markdown table: wall time to the first
 # painted main menu, peak RSS, callgrind instructions, and the time and instructions to open each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts Vimbo! as app/main.cpp does and reports when the main menu is first painted over its
 // background. With --open it then opens each exercise window from the main menu and goes back,
 // reporting how long each window took to its first paint.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercises/ex234/banks.h"
 #include "exercises/ex234/verbforms.h"
 

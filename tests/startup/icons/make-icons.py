@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the bare start-up probe's icons: six 32x32 exercise buttons and a window icon, as PNG.
 
 Run it in this folder to redo them; the probe embeds the PNG files as Qt resources, as a

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+// The command line: --help and --version are answered before any window or display is needed;
+// anything else that is left once Qt has taken its own options (-platform, -style ...) is refused.
+namespace commandline {
+
+// Gives Qt the program's name and version, for the help, the version and Qt's own messages.
+void nameProgram();
+
+// Answers --help and --version on stdout. Returns the exit status when the command line has been
+// answered, nothing when the program goes on to its windows.
+std::optional<int> answerWithoutWindows(int argc, char* argv[]);
+
+// Takes the arguments that the application left over after Qt's own options. Returns the exit
+// status 1, after Qt's error and the usage on stderr, if any are left; nothing if none is.
+std::optional<int> refuseLeftovers(const QStringList& arguments);
+
+// The text of --version: the name and version, the copyright and the licence.
+QString versionText();
+
+} // namespace commandline

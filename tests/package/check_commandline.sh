@@ -1,0 +1,57 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The command line as a user meets it in a shell, with no display at all: --help and --version
+# answer and exit 0 with no window; an unknown option or a stray argument gets Qt's error and the
+# usage on stderr and exit 1, once Qt has taken its own options (-platform, -style, -reverse).
+# Usage: check_commandline.sh VIMBO PROJECT_VERSION
+set -u
+vimbo=$1 version=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# expect STATUS STDOUT-PATTERN STDERR-PATTERN ARGUMENT...: runs vimbo without a display; an empty
+# pattern asks for an empty stream.
+expect() {
+    want=$1 outpattern=$2 errpattern=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" "$vimbo" "$@" \
+        >"$tmp/out" 2>"$tmp/err" </dev/null
+    got=$?
+    ok=1
+    [ "$got" = "$want" ] || ok=0
+    for stream in out err; do
+        if [ "$stream" = out ]; then pattern=$outpattern; else pattern=$errpattern; fi
+        if [ -z "$pattern" ]; then
+            [ ! -s "$tmp/$stream" ] || ok=0
+        else
+            grep -q -e "$pattern" "$tmp/$stream" || ok=0
+        fi
+    done
+    if [ "$ok" = 0 ]; then
+        failed=1
+        echo "FAIL: vimbo $* gave status $got (wanted $want)"
+        echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"
+    fi
+}
+
+expect 0 "^vimbo $version\$" "" --version
+expect 0 "^vimbo $version\$" "" -v
+expect 0 "GPL-3.0-or-later" "" --version
+expect 0 "^Usage: .*vimbo \[options\]" "" --help
+expect 0 "^  -v, --version" "" -h
+expect 0 "^Usage: " "" '-?'
+# Qt's options ahead of ours are left to Qt and do not hide them.
+expect 0 "^vimbo $version\$" "" -platform xcb -style Fusion -reverse --version
+# Only an application that has taken Qt's options can tell the unknown ones: -platform gives it a
+# platform without a display, and neither -platform nor -style is reported.
+expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" -platform offscreen -style Fusion --bogus
+expect 1 "" "^Usage: " -platform offscreen -reverse --bogus
+expect 1 "" "^vimbo: Unknown options: bogus, x\.\$" -platform offscreen --bogus -x
+expect 1 "" "^vimbo: Unexpected argument 'lesson14'\.\$" -platform offscreen lesson14
+expect 1 "" "^vimbo: Unknown option 'help-all'\.\$" -platform offscreen --help-all
+exit $failed
