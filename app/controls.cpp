@@ -148,9 +148,10 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     if (row.flags & NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
     if (row.flags & SystemFace) {
-        // The face takes the box colour of the state the button starts in, for all its states.
+        // The face takes the system's window colour (&H80000005&, the colour of an enabled box)
+        // in all its states, whether it starts enabled or not.
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+        palette.setColor(QPalette::Button, palette.color(QPalette::Active, QPalette::Base));
         widget->setPalette(palette);
     }
     setAccessibleTexts(widget, row);

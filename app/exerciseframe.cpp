@@ -94,7 +94,7 @@ QPushButton* ExerciseWindow::goToButton(int exercise) const
 
 void ExerciseWindow::loadFrame()
 {
-    fixSize();
+    fixSize({control(QString::fromLatin1(m_frame.keyPanel.name))}); // Char shows the key panel
     centerform();
     if (m_frame.topmostAtLoad)
         mnuOntop_Click();

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 Form::Form(const QString& name, QSize clientTwips, quint32 background)
     : m_client(new QWidget(this)), m_builder(m_client)
@@ -28,13 +30,15 @@ Form::Form(const QString& name, QSize clientTwips, quint32 background)
     setCentralWidget(m_client);
 }
 
-void Form::fixSize()
+void Form::fixSize(std::initializer_list<const QWidget*> shownLater)
 {
     // The client area keeps its designed width and grows downwards, if need be, so that every
-    // control of the window is inside it.
+    // control of the window that it shows is inside it; a control that stays hidden never grows it.
     int bottom = m_client->height();
-    for (const QWidget* child : m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        bottom = qMax(bottom, child->geometry().bottom() + 1 + 4);
+    for (const QWidget* child : m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() || std::find(shownLater.begin(), shownLater.end(), child) != shownLater.end())
+            bottom = qMax(bottom, child->geometry().bottom() + 1 + 4);
+    }
     m_client->setFixedSize(m_client->width(), bottom);
     setFixedSize(sizeHint());
 }
@@ -46,24 +50,37 @@ void Form::centerform()
         return;
     const QRect available = screen->geometry();
     const QSize outer = frameGeometry().size().expandedTo(size());
+    m_centred = true;
+    m_centredFrame = outer;
+    // A top-level window's position is that of its frame's corner.
     move(available.x() + (available.width() - outer.width()) / 2,
          available.y() + (available.height() - outer.height()) / 2);
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window manager reports the frame it added with the window's first moves after it is
+    // mapped; a centred window whose frame has turned out other than it was centred with is
+    // centred again. A window the learner has moved keeps its frame, and so its place.
+    if (m_centred && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Show) &&
+        frameGeometry().size() != m_centredFrame)
+        centerform();
+    return handled;
 }
 
 void Form::setTopmost(bool topmost)
 {
     if (isTopmost() == topmost)
         return;
-    const bool wasVisible = isVisible();
-    const QPoint place = pos();
-    QWidget* focus = focusWidget();
-    // Changing the flag hides a shown window; show it again where it was, with its focus.
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (wasVisible) {
-        move(place);
-        show();
-        if (focus)
-            focus->setFocus();
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (QWindow* window = windowHandle()) {
+        // A window that exists on the screen changes its band in place: it neither hides nor
+        // moves, and it keeps its focus.
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
     }
 }
 

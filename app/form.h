@@ -39,7 +39,9 @@ public:
         return control<T>(controlName(name, index));
     }
 
-    // Moves the window to the middle of the screen without changing its size.
+    // Moves the window, its frame included, to the middle of the screen without changing its
+    // size. A window manager adds the frame only once the window is mapped; the window is
+    // centred again when its frame becomes known or changes.
     void centerform();
     void setTopmost(bool topmost);
     bool isTopmost() const;
@@ -50,8 +52,9 @@ public:
 
     // Whether the window system's close box may close the window.
     void setClosable(bool closable);
-    // Fixes the window's size to its client area and menu bar; call once all is built.
-    void fixSize();
+    // Fixes the window's size to its client area and menu bar; call once all is built. Hidden
+    // controls do not count, but for those the window shows later.
+    void fixSize(std::initializer_list<const QWidget*> shownLater = {});
 
 protected:
     // Builds the rows of the window into its client area while the window is constructed.
@@ -59,9 +62,12 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* m_client;
+    bool m_centred = false;
+    QSize m_centredFrame; // the outer size the window was last centred with
     ControlBuilder m_builder;
     QPushButton* m_defaultButton = nullptr;
     bool m_closable = true;

@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/registry.h"
+#include "common/desktop.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     commandline::nameProgram();
     if (const std::optional<int> answered = commandline::answerWithoutWindows(argc, argv))
         return *answered;
+    desktop::choosePlatform();
     QApplication app(argc, argv);
     if (const std::optional<int> refused = commandline::refuseLeftovers(QApplication::arguments()))
         return *refused;

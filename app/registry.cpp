@@ -114,6 +114,15 @@ void open(Form* current, const QString& target, std::optional<short> selector)
     unload(current);
 }
 
+void restoreMinimised()
+{
+    const auto windows = instance().loaded;
+    for (const auto& form : windows) {
+        if (form && form->isMinimized())
+            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 void endProgram()
 {
     if (common::messageOpen())

@@ -28,6 +28,8 @@ void unload(const QString& name);
 // One window opens another: set selector where asked, show the target, then unload the current.
 void open(Form* current, const QString& target, std::optional<short> selector = std::nullopt);
 
+// Shows again, where they were, the loaded windows that the window manager has minimised.
+void restoreMinimised();
 // Opens the window of exercise 1 to 6 from `current`: tevu1, tevu5 or tevu6, or tevu2 with
 // selector set to the exercise for 2, 3 and 4. The main menu and every go-to button open them so.
 void openExercise(Form* current, int exercise);

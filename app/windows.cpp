@@ -11,6 +11,7 @@
 #include "common/values.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -157,6 +158,14 @@ Hatter::Hatter() : Form(QStringLiteral("hatter"), QSize(9000, 6000), 0x00E0E0E0)
     setWindowIcon(pictures::windowIcon());
     client()->setMinimumSize(0, 0);
     client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::WindowStaysOnBottomHint);
+}
+
+void Hatter::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        registry::restoreMinimised();
 }
 
 AniButton::AniButton(int exercise, QWidget* parent) : QPushButton(parent), m_exercise(exercise)
@@ -230,6 +239,8 @@ void Alap::load()
     common::apptitle += QStringLiteral(" 14. lecke");
     setWindowTitle(common::apptitle);
     setTopmost(true);
+    // A fresh menu's Enter opens the first exercise rather than ending the program.
+    control(QStringLiteral("AniButton1"))->setFocus();
 }
 
 Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m_timer(new QTimer(this))

@@ -13,7 +13,9 @@ class QTimer;
 class ImageBox;
 class QLabel;
 
-// The background window: no controls and no code.
+// The background window: no controls and no code. It stays below every other window, so a
+// click on it covers no window of the program, and a click on it brings back a window of the
+// program that the window manager has minimised.
 class Hatter : public Form
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ class Hatter : public Form
 public:
     Hatter();
     void showForm() override { showMaximized(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // A push button with a small animation: its picture moves on while the mouse is over it and

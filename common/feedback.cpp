@@ -7,6 +7,8 @@
 #include "common/values.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 
 namespace common {
 namespace {
@@ -24,6 +26,17 @@ QList<std::function<void()>>& waitingTasks()
     return tasks;
 }
 } // namespace
+
+int titleWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The window manager's frame: the window icon and three buttons, a square of the title bar's
+    // height each, and some room between them.
+    const int bar = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * bar + 3 * metrics.averageCharWidth() + 16;
+}
 
 bool messageOpen()
 {
@@ -46,6 +59,11 @@ void message(QMessageBox::Icon icon, const QString& text, const QString& title)
         return;
     QMessageBox box(icon, title.isNull() ? apptitle : title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("message"));
+    // The box is at least as wide as its title needs in the window manager's title bar, with its
+    // icon and buttons; a spacer across the box's grid holds that width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     ++messageDepth;
     box.exec();
     if (--messageDepth == 0) {

@@ -17,6 +17,9 @@ namespace common {
 // to apptitle.
 void message(QMessageBox::Icon icon, const QString& text, const QString& title = {});
 
+// The width a window needs to show its whole title in a window manager's title bar.
+int titleWidth(const QString& title);
+
 // The system beep.
 void beep();
 

@@ -4,9 +4,13 @@
 
 #include "widgets/textbox.h"
 
+#include "common/desktop.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <cmath>
 
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -20,6 +24,59 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
     connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &TextBox::showWholeLines);
+    greyDisabledText();
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        greyDisabledText();
+    if (event->type() == QEvent::EnabledChange)
+        showWholeLines();
+}
+
+void TextBox::greyDisabledText()
+{
+    // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
+    // background, whatever colours the program gives the box.
+    QPalette palette = this->palette();
+    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    const QColor grey = QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF));
+    if (palette.color(QPalette::Disabled, QPalette::Text) == grey)
+        return;
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    setPalette(palette);
+}
+
+void TextBox::showWholeLines()
+{
+    // A disabled box, such as a fixed piece of a text, shows only the lines that fit it whole: a
+    // line that would be cut by the bottom edge is not shown at all. The first line always shows.
+    int cut = 0;
+    if (!isEnabled() && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        const int room = height() - 2 * frameWidth();
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid() && !cut; block = block.next()) {
+            const QTextLayout* lines = block.layout();
+            const qreal blockTop = layout->blockBoundingRect(block).top();
+            for (int i = 0; lines && i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                const qreal top = blockTop + line.y();
+                const bool first = block == document()->begin() && i == 0; // always shown
+                if (!first && top + line.height() > room + 0.5) {
+                    cut = room - qMax(0, int(std::floor(top)));
+                    break;
+                }
+            }
+        }
+        cut = qBound(0, cut, qMax(0, room - 1));
+    }
+    if (viewportMargins().bottom() != cut)
+        setViewportMargins(0, 0, 0, cut);
 }
 
 void TextBox::setNameFollowsText(bool follows)
@@ -53,6 +110,7 @@ void TextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
     fitText();
+    showWholeLines();
 }
 
 void TextBox::fitText()

@@ -47,10 +47,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
     void followText();
+    void greyDisabledText();
+    void showWholeLines();
 
     KeyTable m_keyTable = nullptr;
     bool m_nameFollowsText = false;

@@ -162,8 +162,9 @@ void TestControls::presentationFlags()
     auto* label = builder.build<QLabel>(
         {.name = "Keys", .text = "a b", .flags = Hidden | AlignCenter | Middle | OneLine, .accessibleName = "Keys"});
     QVERIFY(!back->isEnabled());
-    QCOMPARE(back->palette().color(QPalette::Active, QPalette::Button),
-             back->palette().color(QPalette::Disabled, QPalette::Base));
+    // The face is the window colour of an enabled box, also on a button that starts disabled.
+    QCOMPARE(back->palette().color(QPalette::Disabled, QPalette::Button),
+             back->palette().color(QPalette::Active, QPalette::Base));
     QCOMPARE(client.children().first(), front); // stacked under the others
     QCOMPARE(front->focusPolicy(), Qt::ClickFocus);
     QVERIFY(label->isHidden());

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "common/desktop.h"
+
+#include <cmath>
+
+namespace desktop {
+
+QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay)
+{
+    if (!chosen.trimmed().isEmpty() || display.trimmed().isEmpty())
+        return {};
+    return waylandDisplay.trimmed().isEmpty() ? QByteArrayLiteral("xcb") : QByteArrayLiteral("xcb;wayland");
+}
+
+void choosePlatform()
+{
+    const QByteArray platform =
+        preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
+namespace {
+
+double channel(quint32 rgb, int shift)
+{
+    const double c = double((rgb >> shift) & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(quint32 rgb)
+{
+    return 0.2126 * channel(rgb, 16) + 0.7152 * channel(rgb, 8) + 0.0722 * channel(rgb, 0);
+}
+
+quint32 mix(quint32 from, quint32 to, int step, int steps)
+{
+    quint32 rgb = 0;
+    for (int shift : {16, 8, 0}) {
+        const int a = int((from >> shift) & 0xFF);
+        const int b = int((to >> shift) & 0xFF);
+        rgb |= quint32(a + (b - a) * step / steps) << shift;
+    }
+    return rgb;
+}
+
+} // namespace
+
+double contrastRatio(quint32 rgb1, quint32 rgb2)
+{
+    const double l1 = luminance(rgb1);
+    const double l2 = luminance(rgb2);
+    return (qMax(l1, l2) + 0.05) / (qMin(l1, l2) + 0.05);
+}
+
+quint32 greyedText(quint32 background, quint32 enabledText)
+{
+    constexpr quint32 classicGrey = 0x808080;
+    constexpr double wanted = 3.0;
+    background &= 0xFFFFFF;
+    enabledText &= 0xFFFFFF;
+    // The grey must lie on the enabled text's side of the background; on a dark background with
+    // light text the start is the background's own mirror image.
+    const bool darkText = luminance(enabledText) <= luminance(background);
+    const quint32 start =
+        darkText == (luminance(classicGrey) < luminance(background)) ? classicGrey : mix(background, enabledText, 1, 2);
+    constexpr int steps = 64;
+    for (int step = 0; step < steps; ++step) {
+        const quint32 grey = mix(start, enabledText, step, steps);
+        if (contrastRatio(grey, background) >= wanted)
+            return grey;
+    }
+    return enabledText;
+}
+
+} // namespace desktop

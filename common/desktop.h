@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// How the program settles into the learner's desktop.
+namespace desktop {
+
+// The platform to ask Qt for, from the values of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY;
+// empty where Qt's own choice stands. A platform the learner has chosen stands. Where an X server
+// is there the program runs on it, for under Wayland a program can neither place its windows nor
+// keep them on top; should that server not answer, a Wayland display is the fallback.
+QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay);
+
+// Applies preferredPlatform to the process's environment; call before the application exists.
+void choosePlatform();
+
+// The contrast ratio of two colours 0xRRGGBB, from 1 (the same) to 21 (black on white).
+double contrastRatio(quint32 rgb1, quint32 rgb2);
+
+// The colour of greyed (disabled) text on a background, both 0xRRGGBB: the classic grey
+// #808080, moved towards the enabled text's colour as far as the background needs for a
+// contrast of 3:1. It stays between the background and the enabled text.
+quint32 greyedText(quint32 background, quint32 enabledText);
+
+} // namespace desktop

@@ -1,0 +1,390 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program on a desktop with a window manager: run by on-desktop.sh, which starts an X server
+// with openbox and a Wayland compositor and leaves the platform to the program. Input goes
+// through the X server (xdotool) and what the window manager did is read back from it (xprop).
+
+#include "app/registry.h"
+#include "common/desktop.h"
+#include "support/uitest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int deadline = 10000; // ms; every wait polls and ends as soon as its condition holds
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString id(WId window)
+{
+    return QStringLiteral("0x%1").arg(window, 0, 16);
+}
+
+QString property(WId window, const char* name)
+{
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id(window), QString::fromLatin1(name)});
+    const qsizetype at = out.indexOf(u'=');
+    return at < 0 ? QString() : out.mid(at + 1).trimmed();
+}
+
+QStringList netState(WId window)
+{
+    return property(window, "_NET_WM_STATE").split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+// Left, right, top, bottom, once the window manager has framed the window.
+QList<int> frameExtents(WId window)
+{
+    QList<int> extents;
+    for (const QString& n : property(window, "_NET_FRAME_EXTENTS").split(u',', Qt::SkipEmptyParts))
+        extents.append(n.trimmed().toInt());
+    return extents.size() == 4 ? extents : QList<int>();
+}
+
+QList<WId> windowList(const char* name)
+{
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(name)});
+    QList<WId> windows;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch& m : hex.globalMatch(out))
+        windows.append(WId(m.captured().toULongLong(nullptr, 16)));
+    return windows;
+}
+
+WId activeWindow()
+{
+    const QList<WId> active = windowList("_NET_ACTIVE_WINDOW");
+    return active.isEmpty() ? 0 : active.first();
+}
+
+struct XGeometry
+{
+    QRect client; // on the screen
+    bool viewable = false;
+};
+
+XGeometry xGeometry(WId window)
+{
+    const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id(window)});
+    auto field = [&out](const char* label) {
+        static const QRegularExpression number(QStringLiteral("-?\\d+"));
+        const qsizetype at = out.indexOf(QString::fromLatin1(label));
+        return at < 0 ? 0 : number.match(out, at + qsizetype(qstrlen(label))).captured().toInt();
+    };
+    return {QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")),
+            out.contains(QStringLiteral("IsViewable"))};
+}
+
+// The window with its frame, as the window manager placed it.
+QRect outerRect(WId window)
+{
+    const QList<int> e = frameExtents(window);
+    if (e.isEmpty())
+        return {};
+    const QRect c = xGeometry(window).client;
+    return c.adjusted(-e[0], -e[2], e[1], e[3]);
+}
+
+void xdotool(const QStringList& arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+void clickAt(QPoint where)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Records whether a window has been minimised.
+struct StateWatcher : QObject
+{
+    explicit StateWatcher(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized())
+            seen = true;
+        return false;
+    }
+    bool seen = false;
+};
+
+// Whether the window is shown, not minimised, and stacked above the background.
+bool shownAboveBackground(WId window)
+{
+    const WId background = uitest::window(QStringLiteral("hatter"))->winId();
+    const QList<WId> stacking = windowList("_NET_CLIENT_LIST_STACKING"); // bottom first
+    return xGeometry(window).viewable && !netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")) &&
+           stacking.indexOf(window) > stacking.indexOf(background) && stacking.indexOf(background) >= 0;
+}
+
+Form* openWindow(const QString& name)
+{
+    Form* menu = uitest::startProgram();
+    if (name == QLatin1String("alap"))
+        return menu;
+    if (name == QLatin1String("sobre"))
+        return registry::show(name);
+    registry::open(menu, name, name == QLatin1String("tevu2") ? std::optional<short>(2) : std::nullopt);
+    return uitest::window(name);
+}
+
+// Waits until the window manager has framed the window and the window has come to rest.
+bool settled(Form* form)
+{
+    QRect last;
+    int still = 0;
+    return QTest::qWaitFor(
+        [&] {
+            const QRect now = outerRect(form->winId());
+            still = !now.isEmpty() && now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        deadline);
+}
+
+// Closes the next message box with a key pressed through the X server once the box has the
+// window manager's focus; a box still open at the deadline is closed from inside.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser()
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && activeWindow() == box->winId()) {
+                m_text = box->text();
+                m_timer.stop();
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            } else if (m_started.elapsed() > deadline) {
+                m_timer.stop();
+                if (box)
+                    box->done(0);
+            }
+        });
+        m_started.start();
+        m_timer.start();
+    }
+    QString text() const { return m_text; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_started;
+    QString m_text;
+};
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run me through on-desktop.sh");
+        uitest::setUpProgram();
+    }
+    void cleanup() { uitest::unloadAll(); }
+
+    // Both an X server and a Wayland compositor are there and the learner chose no platform:
+    // the program runs on the X server, here and as the installed program.
+    void platformWithBothDisplays()
+    {
+        QVERIFY(!qgetenv("WAYLAND_DISPLAY").isEmpty());
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+
+        const QString program = qEnvironmentVariable("VIMBO_PROGRAM");
+        QVERIFY2(!program.isEmpty(), "VIMBO_PROGRAM names the program");
+        QProcess vimbo;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        vimbo.setProcessEnvironment(environment);
+        vimbo.start(program, {});
+        QVERIFY(vimbo.waitForStarted());
+        const QString pid = QString::number(vimbo.processId());
+        const bool onX = QTest::qWaitFor(
+            [&] {
+                return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"), pid,
+                                                        QStringLiteral("--name"), QStringLiteral("14. lecke")})
+                            .trimmed()
+                            .isEmpty();
+            },
+            deadline);
+        vimbo.kill();
+        vimbo.waitForFinished();
+        QVERIFY2(onX, "the program's main menu did not show on the X server");
+    }
+
+    void frameCentred_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"alap", "tevu1", "tevu2", "sobre"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void frameCentred()
+    {
+        QFETCH(QString, name);
+        Form* form = openWindow(name);
+        QVERIFY(form);
+        QVERIFY2(settled(form), "the window manager did not frame the window");
+        const QRect outer = outerRect(form->winId());
+        const QRect screen = form->screen()->geometry();
+        const QList<int> e = frameExtents(form->winId());
+        QVERIFY2(e[2] > 0, "the window has no title bar");
+        const QPoint off = outer.center() - screen.center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 is off the centre by %5,%6")
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(off.x())
+                                .arg(off.y())));
+    }
+
+    // On&Top switched on and off with the mouse, four times: the window stays where it is
+    // and the window manager's state follows the check mark.
+    void placeKeptAcrossOnTop()
+    {
+        Form* form = openWindow(QStringLiteral("tevu5"));
+        QVERIFY(settled(form));
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
+        const QRect place = outerRect(form->winId());
+        auto* ontop = form->findChild<QAction*>(QStringLiteral("mnuOntop"));
+        QVERIFY(ontop && ontop->isChecked());
+        for (int round = 0; round < 4; ++round) {
+            const bool wanted = !ontop->isChecked();
+            QMenuBar* bar = form->menuBar();
+            auto* options = bar->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+            clickAt(bar->mapToGlobal(bar->actionGeometry(options->menuAction()).center()));
+            QVERIFY(QTest::qWaitFor([&] { return options->isVisible(); }, deadline));
+            QVERIFY(QTest::qWaitFor([&] { return options->actionGeometry(ontop).isValid(); }, deadline));
+            clickAt(options->mapToGlobal(options->actionGeometry(ontop).center()));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return ontop->isChecked() == wanted &&
+                           netState(form->winId()).contains(QStringLiteral("_NET_WM_STATE_ABOVE")) == wanted;
+                },
+                deadline));
+            QVERIFY(settled(form));
+            QCOMPARE(outerRect(form->winId()), place);
+            QVERIFY(xGeometry(form->winId()).viewable);
+        }
+    }
+
+    // A real click on the background covers no window of the program, topmost or not, and
+    // takes no window off the taskbar or the Alt+Tab list.
+    void backgroundClickHidesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ontopOff");
+        QTest::newRow("tevu1") << QStringLiteral("tevu1") << false;
+        QTest::newRow("tevu6 without On&Top") << QStringLiteral("tevu6") << true;
+        QTest::newRow("tevu2") << QStringLiteral("tevu2") << false;
+    }
+    void backgroundClickHidesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ontopOff);
+        Form* form = openWindow(name);
+        QVERIFY(settled(form));
+        if (ontopOff)
+            form->findChild<QAction*>(QStringLiteral("mnuOntop"))->trigger();
+        Form* background = uitest::window(QStringLiteral("hatter"));
+        clickAt(QPoint(20, 1000)); // on the background, away from every window
+        QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == background->winId(); }, deadline),
+                 "the click did not reach the background");
+        QVERIFY(settled(form));
+        QVERIFY2(shownAboveBackground(form->winId()), "the background covers the window");
+        QVERIFY(!netState(form->winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(!netState(background->winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(netState(background->winId()).contains(QStringLiteral("_NET_WM_STATE_BELOW")));
+    }
+
+    // The window manager minimises the main menu or an exercise window (openbox offers the button
+    // whatever the window asks for); a click on the background brings it back.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("alap") << QStringLiteral("alap");
+        QTest::newRow("tevu6") << QStringLiteral("tevu6");
+    }
+    void minimisedWindowComesBack()
+    {
+        QFETCH(QString, name);
+        Form* form = openWindow(name);
+        QVERIFY(settled(form));
+        const QRect place = outerRect(form->winId());
+        StateWatcher minimised(form);
+        xdotool({QStringLiteral("windowminimize"), id(form->winId())});
+        QVERIFY2(QTest::qWaitFor([&] { return minimised.seen; }, deadline), "the window manager did not minimise it");
+        clickAt(QPoint(20, 1000)); // on the background, away from every window
+        QVERIFY2(QTest::qWaitFor([&] { return !form->isMinimized() && shownAboveBackground(form->winId()); }, deadline),
+                 "the window did not come back");
+        QVERIFY(settled(form));
+        QCOMPARE(outerRect(form->winId()), place);
+    }
+
+    // A wrong answer's message box, closed with Enter through the X server: the window manager
+    // alone gives the window back the keyboard, and what the learner types next goes into the
+    // answer box.
+    void focusBackAfterMessageBox()
+    {
+        Form* form = openWindow(QStringLiteral("tevu1"));
+        QVERIFY(settled(form));
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
+        auto* answer = form->control(QStringLiteral("Text2"));
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
+        xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
+
+        BoxCloser closer;
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !closer.text().isEmpty() && !QApplication::activeModalWidget(); }, deadline),
+            "no message box came up and was closed");
+        QVERIFY2(
+            QTest::qWaitFor([&] { return activeWindow() == form->winId() && QApplication::focusWidget() == answer; },
+                            deadline),
+            "the window did not get the keyboard back");
+        const QString before = uitest::text(answer);
+        xdotool({QStringLiteral("type"), QStringLiteral("q")});
+        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer) == before + u'q'; }, deadline));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    desktop::choosePlatform();
+    QApplication app(argc, argv);
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
