@@ -6,7 +6,7 @@
 #   make run    installs what is missing, builds, and starts Vimbo!
 #   make test   installs what is missing, builds, and runs every test
 # While working, `make quick` builds and runs every test but the slow window tests.
-# Further targets: make bench, make fuzz, make asan, make format, make package.
+# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
 # ci, which makes warnings errors).
 
@@ -15,11 +15,12 @@ BUILD = build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
            desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
-           openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi
+           openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi \
+           qt6-base-private-dev
 FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test quick asan bench fuzz fuzz-build format package clean
+.PHONY: all deps build run test quick a11y asan bench fuzz fuzz-build format package clean
 
 all: build
 
@@ -59,6 +60,10 @@ test: build
 
 quick: build
 	ctest --preset quick --test-dir $(BUILD) -j $(JOBS)
+
+# The screen-reader test alone (make test runs it too): exercise 1 over the AT-SPI bus on Xvfb.
+a11y: build
+	ctest --preset default --test-dir $(BUILD) -L a11y
 
 asan: deps
 	cmake --preset asan

@@ -108,8 +108,7 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         return panel;
     }
     case Kind::Line: {
-        auto* line = new QFrame(parent);
-        line->setAutoFillBackground(true);
+        auto* line = new LineControl(parent);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, row.fore == noColour ? Qt::black : vbColor(row.fore));
         line->setPalette(palette);
@@ -121,13 +120,11 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
 
 void ControlBuilder::setAccessibleTexts(QWidget* widget, const ControlRow& row)
 {
-    if (row.accessibleName) {
+    auto* box = qobject_cast<TextBox*>(widget);
+    if (row.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    } else {
-        QString text = QString::fromUtf8(row.text ? row.text : "").trimmed();
-        text.remove(u'&');
-        widget->setAccessibleName(text.isEmpty() ? controlName(row.name, row.index) : text);
-    }
+    else if (box)
+        box->setNameFollowsText(!(row.flags & Border) || (row.flags & (Locked | Disabled)));
     if (row.accessibleDescription)
         widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 }

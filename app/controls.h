@@ -6,6 +6,7 @@
 
 #include "common/units.h"
 #include "widgets/caption.h"
+#include "widgets/decoration.h"
 #include "widgets/imagebox.h"
 #include "widgets/panel3d.h"
 #include "widgets/textbox.h"
@@ -67,7 +68,7 @@ struct ControlRow
     unsigned flags = NoFlags;
     const char* parent = nullptr; // a panel built earlier for the same window, by its name
     int tab = 0;                  // place in the window's Tab order, from 1; 0 keeps the order of creation
-    // What a screen reader says; without one it says the caption, or else the control's name.
+    // What a screen reader says; without a name it says what the control shows.
     const char* accessibleName = nullptr;
     const char* accessibleDescription = nullptr;
     Binder bind = nullptr; // where the window keeps the control; nullptr: it does not
@@ -149,7 +150,9 @@ public:
     void chainTabOrder();
 
     // What a screen reader says of a control: the row's name and description where it gives
-    // them, else its caption without the access key, else the control's name.
+    // them. Without a name it says what the control shows as it changes: Qt names a label or a
+    // button by its text when no name is forced, a panel is named by its caption, and a piece of
+    // fixed text (a text box without a border, or locked or disabled) by its text.
     static void setAccessibleTexts(QWidget* widget, const ControlRow& row);
 
 private:

@@ -31,7 +31,7 @@ ControlRow keyPanelRow(const FrameSpec& frame)
 {
     ControlRow row = frame.keyPanel;
     row.flags |= Middle | OneLine;
-    row.accessibleName = "Hungarian letter keys";
+    row.accessibleDescription = "Hungarian letter keys";
     return row;
 }
 

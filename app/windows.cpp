@@ -32,32 +32,38 @@ constexpr ControlRow alapRows[] = {
      .rect = twips(1560, 1320, 4095, 255),
      .text = "Put in the correct suffixes.  (-val, -vel)",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 0>},
     {.name = "Label2",
      .rect = twips(1560, 1920, 4095, 615),
      .text = "Answer the questions using the words in brackets.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 1>},
     {.name = "Label4",
      .rect = twips(1560, 2760, 4095, 255),
      .text = "Put in the correct verbal suffixes.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 2>},
     {.name = "Label3",
      .rect = twips(1560, 3480, 4095, 375),
      .text = "Make sentences. Use reported speech.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 3>},
     {.name = "Label5",
      .rect = twips(1560, 4200, 1815, 375),
      .text = "Fill in the gaps.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 4>},
     {.name = "Label6",
      .rect = twips(1560, 4920, 1815, 375),
      .text = "Fill in the gaps.",
      .font = menuLabelFont,
-     .flags = Transparent},
+     .flags = Transparent,
+     .bind = at<&AlapControls::instructions, 5>},
     {.name = "Command1",
      .kind = Kind::Button,
      .rect = twips(2280, 5880, 1215, 495),
@@ -89,7 +95,8 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(1200, 480, 2655, 495),
      .text = "V I M B O !",
      .font = {"Times New Roman", 18, true},
-     .parent = "SSPanel1"},
+     .parent = "SSPanel1",
+     .accessibleName = "Vimbo!"},
     {.name = "Label5",
      .rect = twips(1080, 960, 3135, 615),
      .text = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
@@ -106,7 +113,6 @@ constexpr ControlRow sobreRows[] = {
      .kind = Kind::Image,
      .rect = twips(4560, 120, 495, 495),
      .parent = "SSPanel1",
-     .accessibleName = "Animation",
      .bind = to<&SobreControls::animation>},
     {.name = "Image2",
      .kind = Kind::Image,
@@ -212,6 +218,8 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
         button->setGeometry(twips(240, row.top, 1215, 630));
         button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
         button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        // A screen reader tells the exercise with its button, as the label beside it does.
+        button->setAccessibleDescription(ui.instructions[size_t(row.exercise - 1)]->text().simplified());
         ui.exercises[size_t(row.exercise - 1)] = button;
         connect(button, &QPushButton::clicked, this,
                 [this, exercise = row.exercise] { registry::openExercise(this, exercise); });
@@ -242,6 +250,10 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
     setWindowIcon(pictures::windowIcon());
     client()->setFont(fonts::font("MS Sans Serif", 12, true, false, client()->font()));
     builder().build(sobreRows, ui);
+    // The animation is decoration; the information sign is what a screen reader tells.
+    setDecorative(ui.animation);
+    for (ImageBox* frame : ui.frames)
+        setDecorative(frame);
     for (size_t n = 0; n < ui.frames.size(); ++n)
         ui.frames[n]->setPicture(pictures::aboutFrame(int(n)));
     ui.information->setPicture(pictures::informationSign());

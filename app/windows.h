@@ -11,6 +11,7 @@
 
 class QTimer;
 class ImageBox;
+class QLabel;
 
 // The background window: no controls and no code. It stays below every other window, so a
 // click on it covers no window of the program, and a click on it brings back a window of the
@@ -52,6 +53,7 @@ struct AlapControls
 {
     QPushButton* end = nullptr;
     std::array<AniButton*, 6> exercises{}; // exercises 1 to 6
+    std::array<QLabel*, 6> instructions{}; // the label beside each exercise's button
 };
 
 // The main menu.

@@ -16,6 +16,7 @@ Panel3D::Panel3D(QWidget* parent) : QFrame(parent)
 void Panel3D::setCaption(const QString& caption)
 {
     m_caption = caption;
+    setAccessibleName(caption); // a screen reader gives the caption, or nothing
     update();
 }
 

@@ -6,7 +6,7 @@
 
 #include <QFrame>
 
-// A 3-D panel used as a captioned container.
+// A 3-D panel used as a captioned container; a screen reader gives its caption.
 class Panel3D : public QFrame
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "common/feedback.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -25,6 +26,7 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] { wrapFor(toPlainText()); });
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextBox::showWholeLines);
     greyDisabledText();
@@ -80,6 +82,18 @@ void TextBox::showWholeLines()
         setViewportMargins(0, 0, 0, cut);
 }
 
+void TextBox::setNameFollowsText(bool follows)
+{
+    m_nameFollowsText = follows;
+    followText();
+}
+
+void TextBox::followText()
+{
+    if (m_nameFollowsText)
+        setAccessibleName(toPlainText().simplified());
+}
+
 void TextBox::setText(const QString& text)
 {
     if (text == toPlainText())
@@ -128,8 +142,16 @@ void TextBox::fitText()
 
 void TextBox::setLocked(bool locked)
 {
+    const bool changed = locked != m_locked;
     m_locked = locked;
     setReadOnly(locked);
+    if (changed) {
+        // A screen reader hears of the lock, which the eye sees by the box's colours.
+        QAccessible::State readOnly;
+        readOnly.readOnly = true;
+        QAccessibleStateChangeEvent event(this, readOnly);
+        QAccessible::updateAccessibility(&event);
+    }
     // A locked box still shows the caret and lets the keyboard move it.
     setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                    : Qt::TextEditorInteraction);

@@ -35,6 +35,8 @@ public:
     Qt::Alignment textAlignment() const;
     // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
     void setFitToWidth(bool fit);
+    // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
+    void setNameFollowsText(bool follows);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
     KeyTable keyTable() const { return m_keyTable; }
     void moveCaretToEnd();
@@ -56,6 +58,7 @@ protected:
 
 private:
     void fitText();
+    void followText();
     void greyDisabledText();
     void showWholeLines();
     // A box that holds a word too long for any line breaks it anywhere.
@@ -66,6 +69,7 @@ private:
     QString fitted(const QString& text) const;
 
     KeyTable m_keyTable = nullptr;
+    bool m_nameFollowsText = false;
     bool m_fitToWidth = false;
     QFont m_designFont;
     bool m_locked = false;

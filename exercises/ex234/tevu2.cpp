@@ -8,6 +8,7 @@
 #include "common/hungariankey.h"
 #include "common/tidyup.h"
 #include "common/values.h"
+#include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
 #include "widgets/colours.h"
 
@@ -214,8 +215,10 @@ Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
     builder().build(rows, ui);
     builder().chainTabOrder();
     new tevu2pictures::BackgroundPainter(client(), vbColor(background));
-    for (size_t i = 0; i < ui.images.size(); ++i)
+    for (size_t i = 0; i < ui.images.size(); ++i) {
         ui.images[i]->setPicture(tevu2pictures::personPicture(int(i)));
+        ui.images[i]->setAccessibleName(ex234::personName(int(i)));
+    }
     setDefaultButton(ui.next);
 
     for (TextBox* answer : {ui.sentence, ui.verb}) {
@@ -318,6 +321,22 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
         szemcsere();
         ui.images[size_t(display.picture)]->show();
     }
+    describeVerbBox();
+}
+
+// A screen reader gives the verb box with the question around it and the person on show.
+void Tevu2::describeVerbBox()
+{
+    QString description = QStringLiteral("Put the verb into the right form, then press Enter");
+    const QString start = ui.questionStart->text().simplified();
+    const QString end = ui.questionEnd->text().simplified();
+    if (!start.isEmpty() || !end.isEmpty())
+        description = QStringList{start, QStringLiteral("…"), end}.join(u' ').trimmed();
+    for (size_t i = 0; i < ui.images.size(); ++i) {
+        if (!ui.images[i]->isHidden())
+            description += QStringLiteral("; the person: ") + ex234::personName(int(i));
+    }
+    ui.verb->setAccessibleDescription(description);
 }
 
 // The answer box of an item just shown takes the focus with the caret at the end of its text.
@@ -447,6 +466,7 @@ void Tevu2::vege()
         box->setText(QString());
     ui.label3->setText(QString());
     kepek();
+    describeVerbBox();
     ui.start->setFocus();
 }
 
@@ -475,6 +495,7 @@ void Tevu2::Plus_Click()
     for (QLabel* label : {ui.label3, ui.label6, ui.label7})
         label->setText(QString());
     ui.plus->hide();
+    describeVerbBox();
 }
 
 // The note on Plus, Start's caption, the sentence box's text, Next's state and the banks stay
@@ -503,6 +524,7 @@ void Tevu2::switchExercise(int exercise)
         ui.label7->setVisible(exercise == 4);
     }
     showExerciseBoxes(exercise == 3);
+    describeVerbBox();
     ui.history->setText(QString());
     ui.start->setEnabled(true);
     ui.start->setFocus();

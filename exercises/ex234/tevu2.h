@@ -74,6 +74,7 @@ private:
     void accomplished();
     void vege();
     void showExerciseBoxes(bool exercise3);
+    void describeVerbBox();
 
     TextBox* answerBox() const;
 

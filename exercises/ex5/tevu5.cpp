@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "common/feedback.h"
 #include "common/gapcolours.h"
+#include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/togglegap.h"
 #include "common/values.h"
@@ -156,6 +157,8 @@ const ControlRow rows[] = {
      .text = "Miklósék",
      .back = 0x0000C000,
      .tab = 23,
+     .accessibleName = "Whose story",
+     .accessibleDescription = "Miklósék, mi or ti; the story changes at Start",
      .bind = to<&Tevu5Controls::person>},
     {.name = "Line1", .kind = Kind::Line, .rect = twips(105, 1065, 9045, 45)},
     {.name = "Line2", .kind = Kind::Line, .rect = twips(9105, 1065, 45, 3525)},
@@ -252,6 +255,27 @@ void Tevu5::showGap(int index)
         common::showGap(gap(index), false, m_run.kind(index));
         break;
     }
+    describeGap(index);
+}
+
+// The story in reading order as it stands, the gaps by number.
+QList<common::TextPiece> Tevu5::story() const
+{
+    QList<common::TextPiece> text;
+    for (const ControlRow& row : rows) {
+        if (qstrcmp(row.name, "Text1") == 0)
+            text.append({{}, row.index});
+        else if (qstrcmp(row.name, "Text2") == 0)
+            text.append({ui.pieces[size_t(row.index)]->text()});
+    }
+    return text;
+}
+
+// A screen reader gives each gap with the words around it, and says when it has been answered.
+void Tevu5::describeGap(int index)
+{
+    const bool right = m_run.state(index) == ex5::GapState::Closed;
+    gap(index)->setAccessibleDescription(common::gapDescription(story(), index, right));
 }
 
 void Tevu5::focusGap(int index)
@@ -316,6 +340,8 @@ void Tevu5::Command1_Click()
     }
     for (int piece : ex5::personPieces)
         ui.pieces[size_t(piece)]->setText(m_run.personText(piece));
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        describeGap(i); // the pieces next to it may tell another person now
     ui.start->setEnabled(false);
     ui.next->setEnabled(true);
     focusGap(0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "common/gapcontext.h"
 #include "exercises/ex5/run.h"
 
 #include <array>
@@ -58,6 +59,8 @@ private:
     TextBox* gap(int index) const { return ui.gaps[size_t(ex5::gapIndex(index))]; }
     TextBox* currentGap() const { return gap(m_run.curgap()); }
     void showGap(int index);
+    QList<common::TextPiece> story() const;
+    void describeGap(int index);
     void focusGap(int index);
 
     Tevu5Controls ui;

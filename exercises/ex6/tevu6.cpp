@@ -6,6 +6,7 @@
 
 #include "app/fonts.h"
 #include "common/feedback.h"
+#include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/values.h"
 #include "widgets/colours.h"
@@ -209,6 +210,7 @@ Tevu6::Tevu6() : ExerciseWindow(frame), m_run(common::answerchanged)
         });
     }
     ui.wrap->installEventFilter(this);
+    describeGaps();
 
     connect(ui.start, &QPushButton::clicked, this, &Tevu6::Command1_Click);
     connect(ui.next, &QPushButton::clicked, this, &Tevu6::Command8_Click);
@@ -276,6 +278,27 @@ bool Tevu6::eventFilter(QObject* watched, QEvent* event)
     return ExerciseWindow::eventFilter(watched, event);
 }
 
+// The reading text in its order, the gaps by number.
+QList<common::TextPiece> Tevu6::readingText()
+{
+    QList<common::TextPiece> text;
+    for (const ControlRow& row : rows) {
+        if (qstrcmp(row.name, "Text2") == 0)
+            text.append({{}, row.index});
+        else if (qstrcmp(row.name, "Text1") == 0)
+            text.append({QString::fromUtf8(row.text)});
+    }
+    return text;
+}
+
+// A screen reader gives each gap with the words around it, and says when it has been answered.
+void Tevu6::describeGaps()
+{
+    const QList<common::TextPiece> text = readingText();
+    for (int i = 0; i < ex6::gapCount; ++i)
+        gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
+}
+
 void Tevu6::Command1_Click()
 {
     if (m_run.isRestart()) {
@@ -285,6 +308,7 @@ void Tevu6::Command1_Click()
             box->setText(QString());
         }
         putPresets();
+        describeGaps();
     }
     m_run.start();
     for (TextBox* box : ui.gaps)
@@ -336,6 +360,7 @@ void Tevu6::judgeIfChanged()
 void Tevu6::gapright()
 {
     const bool complete = m_run.gapright();
+    gap(m_run.curgap())->setAccessibleDescription(common::gapDescription(readingText(), m_run.curgap(), true));
     // Disabling the gap that has the focus passes the focus on along the Tab order.
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)

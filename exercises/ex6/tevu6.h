@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "common/gapcontext.h"
 #include "exercises/ex6/run.h"
 
 #include <array>
@@ -51,6 +52,8 @@ private:
     void gapwrong();
     void putPresets();
     void setGapBackground(TextBox* box);
+    static QList<common::TextPiece> readingText();
+    void describeGaps();
 
     TextBox* gap(int index) const { return ui.gaps[size_t(index)]; }
     static int tagOf(const QObject* box);

@@ -60,8 +60,8 @@ void BenchLongText::pasteAndEnter()
             QList<qint64> pasted;
             QList<qint64> entered;
             for (int run = 0; run < runs; ++run) {
-                pasted.append(paste(box, text).wall);
-                entered.append(enter(box).wall);
+                pasted.append(paste(box, text));
+                entered.append(enter(box));
             }
             const double p = medianMs(pasted);
             const double e = medianMs(entered);
@@ -89,7 +89,7 @@ void BenchLongText::pasteAndEnter()
         word->moveCaretToEnd();
         QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
         QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
-        last = enter(suffix).wall;
+        last = enter(suffix);
     }
     Tevu1::setRandomSource({});
     worst = std::max(worst, last / 1e6);

@@ -4,10 +4,13 @@
 
 #include "app/controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 // The builder of the control rows: what a row says reaches its widget, and the window's struct
 // of controls and Tab order come from the rows.
@@ -18,6 +21,7 @@ class TestControls : public QObject
 private slots:
     void accessibleTexts_data();
     void accessibleTexts();
+    void fixedTextIsNamedByItsText();
     void structAndTabOrder();
     void presentationFlags();
 };
@@ -67,11 +71,11 @@ void TestControls::accessibleTexts_data()
                                                          << ""
                                                          << "Start"
                                                          << "";
-    QTest::newRow("no caption: the control's name") << ""
-                                                    << ""
-                                                    << ""
-                                                    << "Command1(2)"
-                                                    << "";
+    QTest::newRow("no caption: nothing, never the control's name") << ""
+                                                                   << ""
+                                                                   << ""
+                                                                   << ""
+                                                                   << "";
     QTest::newRow("the row's own name and description") << "&Start"
                                                         << "Begin"
                                                         << "Starts a run"
@@ -99,8 +103,30 @@ void TestControls::accessibleTexts()
          .accessibleName = accessibleName.isEmpty() ? nullptr : nameBytes.constData(),
          .accessibleDescription = accessibleDescription.isEmpty() ? nullptr : descriptionBytes.constData()});
     QCOMPARE(button->objectName(), u"Command1(2)");
-    QCOMPARE(button->accessibleName(), name);
-    QCOMPARE(button->accessibleDescription(), description);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name).trimmed(), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    // A caption is not forced as a name, so that a later caption is heard.
+    if (accessibleName.isEmpty()) {
+        button->setText(u"&Restart"_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Restart");
+    }
+}
+
+// A piece of fixed text is named by the text it shows, as it changes; an answer box is not.
+void TestControls::fixedTextIsNamedByItsText()
+{
+    QWidget client;
+    ControlBuilder builder(&client);
+    auto* piece = builder.build<TextBox>(
+        {.name = "Text2", .index = 0, .kind = Kind::TextBox, .text = "Miklósék meghív\r\n", .flags = Locked});
+    auto* answer = builder.build<TextBox>({.name = "Text1", .kind = Kind::TextBox, .flags = Border});
+    QCOMPARE(piece->accessibleName(), u"Miklósék meghív");
+    piece->setText(u"(Mi) meghív"_s);
+    QCOMPARE(piece->accessibleName(), u"(Mi) meghív");
+    answer->setText(u"Text1"_s);
+    QVERIFY(answer->accessibleName().isEmpty());
 }
 
 void TestControls::structAndTabOrder()

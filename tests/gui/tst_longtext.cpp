@@ -5,7 +5,6 @@
 #include "app/registry.h"
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
-#include "support/cputime.h"
 #include "support/longpaste.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
@@ -13,30 +12,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace uitest;
 using namespace longpaste;
 
-// A long paste into any answer box, and the Enter after it, must hand the window back at once.
-// Machines are noisy, so no test asserts a time; each asserts that the cost (the processor time
-// of the program's thread) grows no faster than the text: four times the text may cost well under
-// sixteen times as much, which a box or a tidy-up that took the square of the length could not
-// manage.
+// A long paste into any answer box, and the Enter after it, hand the window back at once: an
+// answer box takes no more than its bound, whatever is pasted, so no box and no tidy-up ever works
+// on more than that. How long the steps take is measured by the benchmark (make bench).
 namespace {
 
-constexpr qsizetype smaller = 50'000;
-constexpr qsizetype larger = 200'000;
 constexpr qsizetype megabyte = 1'000'000;
-constexpr int repetitions = 3;
-// Four times the text; the square would give 16.
-constexpr double growthBound = 8;
-
-bool verbose()
-{
-    return qEnvironmentVariableIsSet("VIMBO_LONGTEXT_VERBOSE");
-}
 
 } // namespace
 
@@ -45,11 +31,7 @@ class TestLongText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testsupport::keepFreedMemory();
-        setUpProgram();
-    }
+    void initTestCase() { setUpProgram(); }
     void init() { m_watch.arm(); }
     void cleanup()
     {
@@ -97,9 +79,8 @@ void TestLongText::pasteAndEnter_data()
                 << QString::fromLatin1(row.window) << row.selector << QString::fromLatin1(row.box) << filler;
 }
 
-// Each box, each kind of text: a paste of four times the text and the Enter after it cost less
-// than eight times as much (best of three); a megabyte is cut to what the box takes, with a
-// beep; the window answers the Enter as usual, and the learner can empty the box and go on.
+// Each box, each kind of text: a megabyte is cut to what the box takes, with a beep; the window
+// answers the Enter as usual, and the learner can empty the box and go on.
 void TestLongText::pasteAndEnter()
 {
     QFETCH(QString, window);
@@ -110,24 +91,6 @@ void TestLongText::pasteAndEnter()
     QVERIFY(form);
     auto* target = form->control<TextBox>(box);
     QVERIFY(target);
-
-    qint64 pasted[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
-    qint64 entered[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
-    for (int round = 0; round < repetitions; ++round) {
-        for (int i : {0, 1}) {
-            const QString text = longText(filler, i == 0 ? smaller : larger);
-            pasted[i] = std::min(pasted[i], paste(target, text).processor);
-            entered[i] = std::min(entered[i], enter(target).processor);
-            answeredWrong();
-        }
-    }
-    if (verbose())
-        qInfo("paste %.2f / %.2f ms, Enter %.2f / %.2f ms", pasted[0] / 1e6, pasted[1] / 1e6, entered[0] / 1e6,
-              entered[1] / 1e6);
-    QVERIFY2(pasted[1] < growthBound * pasted[0],
-             qPrintable(u"paste: %1 ms for 200 KB, %2 ms for 50 KB"_s.arg(pasted[1] / 1e6).arg(pasted[0] / 1e6)));
-    QVERIFY2(entered[1] < growthBound * entered[0],
-             qPrintable(u"Enter: %1 ms after 200 KB, %2 ms after 50 KB"_s.arg(entered[1] / 1e6).arg(entered[0] / 1e6)));
 
     const QString text = longText(filler, megabyte);
     paste(target, text);
@@ -175,7 +138,7 @@ void TestLongText::typingIntoAFullBox()
 }
 
 // Exercise 1's history keeps the word box as the learner left it: a whole run of answers padded
-// to the brim with spaces makes a long history, and each Enter costs in proportion to it.
+// to the brim with spaces makes the longest history a run can have, and the run ends as usual.
 void TestLongText::historyOfLongAnswers()
 {
     QList<double> order;
@@ -187,7 +150,6 @@ void TestLongText::historyOfLongAnswers()
     auto* word = form->control<TextBox>(u"Text1"_s);
     auto* suffix = form->control<TextBox>(u"Text2"_s);
     auto* history = form->control<TextBox>(u"Text5"_s);
-    QList<qint64> times;
     for (int i = 1; i <= ex1::wordCount; ++i) {
         const QString base = ex1::bankWord(i);
         QCOMPARE(word->text(), base);
@@ -199,18 +161,12 @@ void TestLongText::historyOfLongAnswers()
         QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(word->text().size(), TextBox::capacity);
         m_watch.take();
-        times.append(enter(suffix).processor);
+        enter(suffix);
     }
     QCOMPARE(m_watch.take().size(), 1); // the congratulation
     QVERIFY(history->text().size() > ex1::wordCount * TextBox::capacity);
     QVERIFY(
         history->text().endsWith(ex1::bankAnswer(ex1::wordCount).mid(ex1::bankWord(ex1::wordCount).size()) + u"; "_s));
-    // Answers 5 to 9 find about a quarter of the history that answers 29 to 33 find.
-    const qint64 early = *std::min_element(times.begin() + 4, times.begin() + 9);
-    const qint64 late = *std::min_element(times.begin() + 28, times.begin() + 33);
-    if (verbose())
-        qInfo("Enter with a history of 7 long answers %.2f ms, of 31 %.2f ms", early / 1e6, late / 1e6);
-    QVERIFY2(late < growthBound * early, qPrintable(u"%1 ms against %2 ms"_s.arg(late / 1e6).arg(early / 1e6)));
 }
 
 QTEST_MAIN(TestLongText)

@@ -6,7 +6,6 @@
 
 #include "app/form.h"
 #include "app/registry.h"
-#include "support/cputime.h"
 #include "support/uitest.h"
 
 #include <QApplication>
@@ -67,32 +66,31 @@ static void drawn(QWidget* box)
     box->window()->repaint();
 }
 
-// The cost of one step.
+// How long one step took.
 template <class Step>
-static Cost costOf(Step step)
+static qint64 timeOf(Step step)
 {
     QElapsedTimer clock;
-    const qint64 processor = testsupport::threadNanoseconds();
     clock.start();
     step();
-    return {clock.nsecsElapsed(), testsupport::threadNanoseconds() - processor};
+    return clock.nsecsElapsed();
 }
 
-Cost paste(TextBox* box, const QString& text)
+qint64 paste(TextBox* box, const QString& text)
 {
     box->setText({});
     box->setFocus();
     drawn(box);
     QApplication::clipboard()->setText(text);
-    return costOf([box] {
+    return timeOf([box] {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         drawn(box);
     });
 }
 
-Cost enter(TextBox* box)
+qint64 enter(TextBox* box)
 {
-    return costOf([box] {
+    return timeOf([box] {
         QTest::keyClick(box, Qt::Key_Return);
         drawn(box);
     });

@@ -33,17 +33,11 @@ std::span<const AnswerBox> answerBoxes();
 // Opens the window from the main menu and presses Start; nullptr if it did not open.
 Form* openRun(const QString& window, int selector);
 
-// What a step cost, in nanoseconds: the time the learner waited, and the processor time of the
-// program's thread, which a busy machine does not inflate.
-struct Cost
-{
-    qint64 wall = 0;
-    qint64 processor = 0;
-};
+// Each step returns the time the learner waited for it, in nanoseconds.
 // Empties the box, pastes the text into it with Ctrl+V, until the window has drawn it.
-Cost paste(TextBox* box, const QString& text);
+qint64 paste(TextBox* box, const QString& text);
 // Enter in the box, until the window has answered (its message boxes closed by a watcher) and
 // drawn.
-Cost enter(TextBox* box);
+qint64 enter(TextBox* box);
 
 } // namespace longpaste

@@ -6,7 +6,6 @@
 #include "common/random.h"
 #include "common/tidyup.h"
 #include "common/values.h"
-#include "support/cputime.h"
 
 #include <QTest>
 #include <functional>
@@ -18,7 +17,6 @@ class TestCommon : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::keepFreedMemory(); }
     void mainTable_data();
     void mainTable();
     void suffixTable_data();
@@ -235,32 +233,11 @@ QString longText(const QString& unit, qsizetype size)
 // A routine on a long text: it runs, and its result is checked.
 using LongCheck = std::function<void(const QString&)>;
 
-// The processor time of `rounds` runs, in nanoseconds.
-qint64 timeOf(const LongCheck& check, const QString& text, int rounds)
-{
-    const qint64 start = testsupport::threadNanoseconds();
-    for (int i = 0; i < rounds; ++i)
-        check(text);
-    return testsupport::threadNanoseconds() - start;
-}
-
-// Enough runs on the shorter text to take some milliseconds, so that what is timed is the
-// routine's work rather than the first touch of fresh memory.
-int roundsFor(const LongCheck& check, const QString& text)
-{
-    int rounds = 1;
-    while (rounds < 4096 && timeOf(check, text, rounds) < 2'000'000)
-        rounds *= 2;
-    return rounds;
-}
-
 } // namespace
 
-// Each routine that sees the learner's input, on texts of 4,000 and 32,000 characters (a full
-// answer box and eight times as much): the result is right and eight times the text costs less
-// than 32 times as long, the same number of runs timed on each. The square of the length would
-// give 64. Both texts stay small enough for the processor's cache and the allocator's heap, so a
-// busy machine slows both alike.
+// Each routine that sees the learner's input, on a megabyte of each kind of text a learner may
+// paste: the result is right, and it comes at once (a routine that took the square of the length
+// would keep this test busy for minutes).
 void TestCommon::longInput_data()
 {
     QTest::addColumn<QString>("unit");
@@ -307,19 +284,7 @@ void TestCommon::longInput()
 {
     QFETCH(QString, unit);
     QFETCH(LongCheck, check);
-    const QString shorter = longText(unit, 4'000);
-    const int rounds = roundsFor(check, shorter);
-    if (QTest::currentTestFailed())
-        return;
-    const QString longer = longText(unit, 32'000);
-    // The best of five, the two texts in turn.
-    qint64 smaller = std::numeric_limits<qint64>::max();
-    qint64 larger = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < 5; ++round) {
-        smaller = std::min(smaller, timeOf(check, shorter, rounds));
-        larger = std::min(larger, timeOf(check, longer, rounds));
-    }
-    QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
+    check(longText(unit, 1'000'000));
 }
 
 void TestCommon::sharedTexts()

@@ -4,7 +4,6 @@
 
 #include "common/gapcolours.h"
 #include "exercises/ex5/run.h"
-#include "support/cputime.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -17,7 +16,6 @@ class TestEx5Run : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::keepFreedMemory(); }
     void gapIndexOfSelector_data();
     void gapIndexOfSelector();
     void dodo_data();
@@ -140,33 +138,14 @@ void TestEx5Run::spAsTheRepeatedSearch()
     }
 }
 
-// Squeezing a long paste costs in proportion to it: eight times the text (4,000 and 32,000
-// characters), less than 32 times as long; the square of the length would give 64. Each time is
-// the processor time of enough runs to take some milliseconds.
+// Squeezing a pasted megabyte gives what the repeated search gives, and gives it at once (the
+// repeated search itself takes minutes over it).
 void TestEx5Run::spOnLongText()
 {
-    const auto timeOf = [](const QString& text, const QString& what, int rounds) {
-        const qint64 start = testsupport::threadNanoseconds();
-        for (int i = 0; i < rounds; ++i)
-            ex5::sp(text, what);
-        return testsupport::threadNanoseconds() - start;
-    };
-    for (const QString& what : {u"  "_s, u"a "_s}) {
-        const QString shorter = u"a  "_s.repeated(4'000 / 3);
-        const QString longer = u"a  "_s.repeated(32'000 / 3);
-        QVERIFY(!ex5::sp(longer, what).contains(what));
-        int rounds = 1;
-        while (rounds < 4096 && timeOf(shorter, what, rounds) < 2'000'000)
-            rounds *= 2;
-        // The best of five, the two texts in turn.
-        qint64 smaller = std::numeric_limits<qint64>::max();
-        qint64 larger = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
-            smaller = std::min(smaller, timeOf(shorter, what, rounds));
-            larger = std::min(larger, timeOf(longer, what, rounds));
-        }
-        QVERIFY2(larger < 32 * smaller, qPrintable(u"%1 ms against %2 ms"_s.arg(larger / 1e6).arg(smaller / 1e6)));
-    }
+    const QString text = u"a  "_s.repeated(1'000'000 / 3);
+    QCOMPARE(ex5::sp(text, u"  "_s), u"a "_s.repeated(1'000'000 / 3));
+    QCOMPARE(ex5::sp(text, u"a "_s), QString(1'000'000 / 3 * 2, u' '));
+    QCOMPARE(ex5::sp(u"a"_s.repeated(500'000) + u" "_s, u"a "_s), u" "_s);
 }
 
 // The checks follow the person picked at once, without a Start; a text that names no person

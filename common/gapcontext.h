@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What a screen reader says of a gap beside its name: the words just before it and just after
+// it, read from the text around the gap as it stands, so that the gap can be answered without
+// sight.
+namespace common {
+
+// One piece of a gap-filling text in reading order: fixed text, or a gap (by its number).
+struct TextPiece
+{
+    QString text;
+    int gap = -1;
+};
+
+// The fixed text next to `gap`, the gap itself read as "…": at most `wordsBefore` words back
+// and `wordsAfter` words on, neither reaching past another gap. Empty for a gap not in the text.
+QString gapContext(const QList<TextPiece>& text, int gap, int wordsBefore = 6, int wordsAfter = 4);
+
+// The description of a gap: its context, and whether it has been answered right.
+QString gapDescription(const QList<TextPiece>& text, int gap, bool right);
+
+} // namespace common

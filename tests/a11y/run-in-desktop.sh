@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a screen-reader test in a desktop of its own: a private D-Bus session with the AT-SPI
+# bus, an X server (Xvfb) and a window manager (openbox). The test script gets the program to
+# start as its argument. Exits 77 (skipped) when a part of the desktop is not installed.
+#   run-in-desktop.sh SCRIPT PROGRAM
+set -u
+script=$1
+program=$2
+python=/usr/bin/python3 # the Debian interpreter, which has pyatspi
+
+for tool in Xvfb openbox dbus-run-session /usr/libexec/at-spi-bus-launcher $python; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed (make deps installs it)"
+        exit 77
+    fi
+done
+if ! $python -c 'import pyatspi' 2>/dev/null; then
+    echo "skipped: python3-pyatspi is not installed (make deps installs it)"
+    exit 77
+fi
+
+if [ -z "${VIMBO_DESKTOP_SESSION:-}" ]; then
+    export VIMBO_DESKTOP_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+        wait "${pids[i]}" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+export DISPLAY=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+
+# Qt's bridge talks to the AT-SPI bus even though no screen reader has said it is running.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+timeout 120 $python "$script" "$program"
