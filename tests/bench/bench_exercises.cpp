@@ -8,6 +8,7 @@
 #include "exercises/ex234/banks.h"
 #include "exercises/ex234/run.h"
 #include "exercises/ex234/verbforms.h"
+#include "exercises/ex5/run.h"
 
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void wholeRunOfExercise1();
     void wholeRun_data();
     void wholeRun();
+    void squeezeGap_data();
+    void squeezeGap();
 };
 
 void BenchExercises::alak()
@@ -73,6 +76,30 @@ void BenchExercises::wholeRun()
         for (int step = 0; step < 200 && run.nextEnabled(); ++step)
             run.next(run.solution().value_or(QString()));
     }
+}
+
+void BenchExercises::squeezeGap_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("what");
+    for (const qsizetype size : {4'096, 32'768, 1'048'576}) {
+        const QString text = QStringLiteral("a  ").repeated(size / 3);
+        QTest::addRow("double spaces, %lld characters", qlonglong(size)) << text << QStringLiteral("  ");
+        QTest::addRow("a and a space, %lld characters", qlonglong(size)) << text << QStringLiteral("a ");
+    }
+}
+
+// The squeezing of a gap's answer, on a full answer box, eight times as much, and a megabyte.
+void BenchExercises::squeezeGap()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, what);
+    QString squeezed;
+    QBENCHMARK
+    {
+        squeezed = ex5::sp(text, what);
+    }
+    QVERIFY(!squeezed.contains(what));
 }
 
 QTEST_APPLESS_MAIN(BenchExercises)
