@@ -4,8 +4,6 @@
 
 #include "common/tidyup.h"
 
-#include <QRegularExpression>
-
 namespace common {
 
 static QStringView withoutSpacesAround(QStringView text)
@@ -24,8 +22,16 @@ QString stripSpaces(const QString& text)
 
 QString squeezespaces(const QString& text)
 {
-    static const QRegularExpression runOfSpaces(QStringLiteral(" {2,}"));
-    return QString(text).replace(runOfSpaces, QStringLiteral(" "));
+    // By hand, in one pass: a regular expression finds nothing in a text that holds half of a
+    // surrogate pair, which a paste can bring.
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ' && squeezed.endsWith(u' '))
+            continue;
+        squeezed.append(c);
+    }
+    return squeezed;
 }
 
 static bool isFinalMark(QChar c)

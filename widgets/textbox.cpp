@@ -12,7 +12,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <cmath>
 
@@ -219,8 +218,14 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 // as long as this.
 static bool hasLongWord(const QString& text)
 {
-    static const QRegularExpression longWord(QStringLiteral("\\S{64}"));
-    return text.contains(longWord);
+    constexpr qsizetype longWord = 64;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run == longWord)
+            return true;
+    }
+    return false;
 }
 
 void TextBox::wrapFor(const QString& text)

@@ -116,6 +116,8 @@ void TestCommon::squeeze_data()
                                         << " a b ";
     QTest::newRow("tabs are not spaces") << "a\t\tb"
                                          << "a\t\tb";
+    // Half of a surrogate pair, as a paste may bring.
+    QTest::newRow("lone surrogate") << QString::fromUtf16(u" \xDD03\u2020  ") << QString::fromUtf16(u" \xDD03\u2020 ");
 }
 
 void TestCommon::squeeze()
