@@ -59,12 +59,14 @@ void Form::centerform()
 
 bool Form::event(QEvent* event)
 {
-    const bool handled = QMainWindow::event(event);
     // The window manager reports the frame it added with the window's first moves after it is
     // mapped; a centred window whose frame has turned out other than it was centred with is
-    // centred again. A window the learner has moved keeps its frame, and so its place.
-    if (m_centred && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Show) &&
-        frameGeometry().size() != m_centredFrame)
+    // centred again. A window the learner has moved keeps its frame, and so its place. Only a
+    // move or a show is looked at: the window is not yet built at its first events, and a
+    // deferred delete leaves no window behind.
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+    const bool handled = QMainWindow::event(event);
+    if (placed && m_centred && isVisible() && frameGeometry().size() != m_centredFrame)
         centerform();
     return handled;
 }
