@@ -9,11 +9,9 @@
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
 #include "support/longpaste.h"
-#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -72,23 +70,14 @@ void BenchLongText::pasteAndEnter()
     }
     // Exercise 1's history keeps the word box as it was: a run of 35 right answers, each padded
     // with spaces to a full box, ends with the longest history a run can have.
-    QList<double> order;
-    for (int i = 1; i <= ex1::wordCount; ++i)
-        order.append((i - 0.5) / ex1::wordCount);
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
+    drawWordsInTurn();
     Form* form = openRun(QStringLiteral("tevu1"), 0);
     QVERIFY(form);
     auto* word = form->control<TextBox>(QStringLiteral("Text1"));
     auto* suffix = form->control<TextBox>(QStringLiteral("Text2"));
     qint64 last = 0;
     for (int i = 1; i <= ex1::wordCount; ++i) {
-        const QString base = ex1::bankWord(i);
-        suffix->setText(ex1::bankAnswer(i).mid(base.size()));
-        word->setText(ex1::bankAnswer(i).left(base.size()));
-        word->setFocus();
-        word->moveCaretToEnd();
-        QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
-        QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
+        givePaddedAnswer(word, suffix, i);
         last = enter(suffix);
     }
     Tevu1::setRandomSource({});

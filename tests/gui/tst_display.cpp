@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/registry.h"
-#include "common/values.h"
 #include "support/uitest.h"
 
 #include <QAccessible>
@@ -24,13 +22,12 @@ private slots:
     void initTestCase() { setUpProgram(); }
     void init() { m_watch.arm(); }
     void cleanup();
-    void textsFit_data();
+    void textsFit_data() { everyWindow_data(); }
     void textsFit();
-    void everyFocusableControlHasAName_data() { textsFit_data(); }
+    void everyFocusableControlHasAName_data() { everyWindow_data(); }
     void everyFocusableControlHasAName();
 
 private:
-    Form* open(const QString& name, int selector);
     ModalWatcher m_watch;
 };
 
@@ -39,30 +36,6 @@ void TestDisplay::cleanup()
     m_watch.take();
     m_watch.disarm();
     unloadAll();
-}
-
-Form* TestDisplay::open(const QString& name, int selector)
-{
-    startProgram();
-    common::selector = short(selector);
-    if (name != "alap")
-        registry::show(name);
-    settle();
-    return window(name);
-}
-
-void TestDisplay::textsFit_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("selector");
-    QTest::newRow("alap") << "alap" << 0;
-    QTest::newRow("sobre") << "sobre" << 0;
-    QTest::newRow("tevu1") << "tevu1" << 0;
-    QTest::newRow("tevu2 exercise 2") << "tevu2" << 2;
-    QTest::newRow("tevu2 exercise 3") << "tevu2" << 3;
-    QTest::newRow("tevu2 exercise 4") << "tevu2" << 4;
-    QTest::newRow("tevu5") << "tevu5" << 0;
-    QTest::newRow("tevu6") << "tevu6" << 0;
 }
 
 static QString withoutMnemonic(QString text)
@@ -89,7 +62,7 @@ void TestDisplay::textsFit()
 {
     QFETCH(QString, name);
     QFETCH(int, selector);
-    Form* form = open(name, selector);
+    Form* form = showWindow(name, selector);
     QVERIFY(form);
     QStringList clipped;
     for (QLabel* label : form->findChildren<QLabel*>()) {
@@ -126,7 +99,7 @@ void TestDisplay::everyFocusableControlHasAName()
 {
     QFETCH(QString, name);
     QFETCH(int, selector);
-    Form* form = open(name, selector);
+    Form* form = showWindow(name, selector);
     QVERIFY(form);
     QStringList nameless;
     for (QWidget* widget : form->findChildren<QWidget*>()) {

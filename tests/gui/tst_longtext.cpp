@@ -6,12 +6,7 @@
 #include "exercises/ex1/bank.h"
 #include "exercises/ex1/tevu1.h"
 #include "support/longpaste.h"
-#include "support/scriptedrandom.h"
 #include "support/uitest.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace uitest;
@@ -141,24 +136,15 @@ void TestLongText::typingIntoAFullBox()
 // to the brim with spaces makes the longest history a run can have, and the run ends as usual.
 void TestLongText::historyOfLongAnswers()
 {
-    QList<double> order;
-    for (int i = 1; i <= ex1::wordCount; ++i)
-        order.append((i - 0.5) / ex1::wordCount);
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
+    drawWordsInTurn();
     Form* form = open(u"tevu1"_s, 0);
     QVERIFY(form);
     auto* word = form->control<TextBox>(u"Text1"_s);
     auto* suffix = form->control<TextBox>(u"Text2"_s);
     auto* history = form->control<TextBox>(u"Text5"_s);
     for (int i = 1; i <= ex1::wordCount; ++i) {
-        const QString base = ex1::bankWord(i);
-        QCOMPARE(word->text(), base);
-        suffix->setText(ex1::bankAnswer(i).mid(base.size()));
-        word->setText(ex1::bankAnswer(i).left(base.size()));
-        word->setFocus();
-        word->moveCaretToEnd();
-        QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
-        QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(word->text(), ex1::bankWord(i));
+        givePaddedAnswer(word, suffix, i);
         QCOMPARE(word->text().size(), TextBox::capacity);
         m_watch.take();
         enter(suffix);

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/registry.h"
 #include "common/desktop.h"
 #include "common/feedback.h"
 #include "common/values.h"
@@ -69,7 +68,7 @@ private slots:
         unloadAll();
     }
 
-    void greyedTextReadable_data();
+    void greyedTextReadable_data() { everyWindow_data(); }
     void greyedTextReadable();
     void greyedPiecesAndRightGapsDrawnReadable();
     void greyFollowsTheBackground_data();
@@ -83,33 +82,8 @@ private slots:
     void cutSecondLineNotShown();
 
 private:
-    Form* open(const QString& name, int selector);
     ModalWatcher m_watch;
 };
-
-Form* TestLooks::open(const QString& name, int selector)
-{
-    startProgram();
-    common::selector = short(selector);
-    if (name != "alap")
-        registry::show(name);
-    settle();
-    return window(name);
-}
-
-void TestLooks::greyedTextReadable_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("selector");
-    QTest::newRow("alap") << "alap" << 0;
-    QTest::newRow("sobre") << "sobre" << 0;
-    QTest::newRow("tevu1") << "tevu1" << 0;
-    QTest::newRow("tevu2 exercise 2") << "tevu2" << 2;
-    QTest::newRow("tevu2 exercise 3") << "tevu2" << 3;
-    QTest::newRow("tevu2 exercise 4") << "tevu2" << 4;
-    QTest::newRow("tevu5") << "tevu5" << 0;
-    QTest::newRow("tevu6") << "tevu6" << 0;
-}
 
 // Every disabled box of every window: its greyed text reads at 3:1 or better against the box's
 // own background and is plainly lighter than its enabled text.
@@ -117,7 +91,7 @@ void TestLooks::greyedTextReadable()
 {
     QFETCH(QString, name);
     QFETCH(int, selector);
-    Form* form = open(name, selector);
+    Form* form = showWindow(name, selector);
     QVERIFY(form);
     for (TextBox* box : form->findChildren<TextBox*>()) {
         box->setEnabled(false); // every box, as any of them may be disabled
@@ -140,7 +114,7 @@ void TestLooks::greyedTextReadable()
 // What the learner sees in exercise 6: the fixed pieces and a gap answered right, as drawn.
 void TestLooks::greyedPiecesAndRightGapsDrawnReadable()
 {
-    Form* form = open(QStringLiteral("tevu6"), 0);
+    Form* form = showWindow(QStringLiteral("tevu6"), 0);
     click(form->control(QStringLiteral("Command1")));
     QWidget* gap = form->control("Text2", 0);
     focus(gap);
@@ -192,7 +166,7 @@ void TestLooks::greyFollowsTheBackground()
 // 5445 x 3405 twips, whatever hidden controls lie below.
 void TestLooks::aboutBoxKeepsItsClientSize()
 {
-    Form* sobre = open(QStringLiteral("sobre"), 0);
+    Form* sobre = showWindow(QStringLiteral("sobre"), 0);
     QCOMPARE(sobre->client()->size(), QSize(363, 227));
     QCOMPARE(sobre->size(), QSize(363, 227)); // no menu bar
 }
@@ -200,7 +174,7 @@ void TestLooks::aboutBoxKeepsItsClientSize()
 // Enter on a fresh main menu opens exercise 1 rather than ending the program.
 void TestLooks::menuStartsOnTheFirstExercise()
 {
-    Form* menu = open(QStringLiteral("alap"), 0);
+    Form* menu = showWindow(QStringLiteral("alap"), 0);
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     QCOMPARE(menu->focusWidget(), menu->control(QStringLiteral("AniButton1")));
@@ -251,7 +225,7 @@ void TestLooks::tevu2ButtonsAreWhite_data()
 void TestLooks::tevu2ButtonsAreWhite()
 {
     QFETCH(int, selector);
-    Form* form = open(QStringLiteral("tevu2"), selector);
+    Form* form = showWindow(QStringLiteral("tevu2"), selector);
     for (int round = 0; round < 2; ++round) {
         for (QPushButton* button : form->client()->findChildren<QPushButton*>()) {
             if (button->isHidden())
@@ -270,7 +244,7 @@ void TestLooks::tevu2ButtonsAreWhite()
 // Exercise 6's ", más családoknál hideg" wraps in its box: only its first line shows.
 void TestLooks::cutSecondLineNotShown()
 {
-    Form* form = open(QStringLiteral("tevu6"), 0);
+    Form* form = showWindow(QStringLiteral("tevu6"), 0);
     auto* piece = form->control<TextBox>("Text1", 27);
     QCOMPARE(piece->text(), QStringLiteral(", más családoknál hideg"));
     QVERIFY(piece->document()->size().height() > piece->viewport()->height()); // it does wrap

@@ -6,6 +6,9 @@
 
 #include "app/form.h"
 #include "app/registry.h"
+#include "exercises/ex1/bank.h"
+#include "exercises/ex1/tevu1.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 
 #include <QApplication>
@@ -94,6 +97,25 @@ qint64 enter(TextBox* box)
         QTest::keyClick(box, Qt::Key_Return);
         drawn(box);
     });
+}
+
+void drawWordsInTurn()
+{
+    QList<double> order;
+    for (int i = 1; i <= ex1::wordCount; ++i)
+        order.append((i - 0.5) / ex1::wordCount);
+    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
+}
+
+void givePaddedAnswer(TextBox* word, TextBox* suffix, int i)
+{
+    const QString base = ex1::bankWord(i);
+    suffix->setText(ex1::bankAnswer(i).mid(base.size()));
+    word->setText(ex1::bankAnswer(i).left(base.size()));
+    word->setFocus();
+    word->moveCaretToEnd();
+    QApplication::clipboard()->setText(QString(TextBox::capacity, u' '));
+    QTest::keyClick(word, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace longpaste

@@ -40,4 +40,10 @@ qint64 paste(TextBox* box, const QString& text);
 // drawn.
 qint64 enter(TextBox* box);
 
+// Exercise 1 draws the words of its bank in the bank's order, from its next run on.
+void drawWordsInTurn();
+// The right answer to word `i` of exercise 1's bank, the word box then filled to the brim with
+// spaces by a paste (which beeps, as the whole paste does not fit).
+void givePaddedAnswer(TextBox* word, TextBox* suffix, int i);
+
 } // namespace longpaste

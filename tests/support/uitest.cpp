@@ -6,6 +6,7 @@
 
 #include "app/fonts.h"
 #include "app/registry.h"
+#include "common/values.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,6 +60,30 @@ Form* startProgram()
     setUpProgram();
     unloadAll();
     return registry::show(QStringLiteral("alap"));
+}
+
+Form* showWindow(const QString& name, int selector)
+{
+    startProgram();
+    common::selector = short(selector);
+    if (name != QLatin1String("alap"))
+        registry::show(name);
+    settle();
+    return window(name);
+}
+
+void everyWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("selector");
+    QTest::newRow("alap") << "alap" << 0;
+    QTest::newRow("sobre") << "sobre" << 0;
+    QTest::newRow("tevu1") << "tevu1" << 0;
+    QTest::newRow("tevu2 exercise 2") << "tevu2" << 2;
+    QTest::newRow("tevu2 exercise 3") << "tevu2" << 3;
+    QTest::newRow("tevu2 exercise 4") << "tevu2" << 4;
+    QTest::newRow("tevu5") << "tevu5" << 0;
+    QTest::newRow("tevu6") << "tevu6" << 0;
 }
 
 void click(QWidget* button)

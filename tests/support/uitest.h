@@ -22,6 +22,11 @@ Form* window(const QString& name);
 void unloadAll();
 // Starts the program as a user does: the main menu with the background behind it.
 Form* startProgram();
+// Starts the program and shows the window of that name over the main menu, for the exercise the
+// selector names.
+Form* showWindow(const QString& name, int selector);
+// The columns "name" and "selector" and a row for every window, each of tevu2's exercises apart.
+void everyWindow_data();
 
 template <class T = QWidget>
 T* control(const QString& window, const QString& name)
