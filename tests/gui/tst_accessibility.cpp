@@ -55,18 +55,6 @@ bool heard(const QList<Heard>& events, QAccessible::Event type, const QString& c
                        [&](const Heard& h) { return h.type == type && h.control == control; });
 }
 
-QString keystrokes(const QString& text)
-{
-    const QString letters = u"áéíóöőúüű"_s;
-    const QString keys = u"';`=0[]-\\"_s;
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at < 0 ? c : keys.at(at);
-    }
-    return typed;
-}
-
 } // namespace
 
 // What a screen reader finds in each window, through Qt's accessibility interfaces as an

@@ -147,14 +147,7 @@ QString TestTevu2::rightAnswer() const
 // stands for it.
 void TestTevu2::typeKeys(TextBox* target, const QString& text)
 {
-    const QString letters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ"_s;
-    const QString keys = u"';`=0[]-\\\":~+){}_|"_s;
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at >= 0 ? keys.at(at) : c;
-    }
-    QTest::keyClicks(target, typed);
+    QTest::keyClicks(target, keystrokes(text));
 }
 
 // Replaces the answer box's text, by keys or as pasted, and presses Enter.

@@ -57,19 +57,6 @@ QString keyOf(int gap, int person)
     return QString::fromUtf8(gapTable[gap][person + 1]);
 }
 
-// What a learner types on an English keyboard for a Hungarian text.
-QString keystrokes(const QString& text)
-{
-    const QString letters = u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ"_s;
-    const QString keys = u"';`=0[]-\\\":~+){}_|"_s;
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at < 0 ? c : keys.at(at);
-    }
-    return typed;
-}
-
 constexpr quint32 alopen = 0xBBC0FF;
 constexpr quint32 alclosed = 0x0000FF;
 

@@ -62,6 +62,18 @@ Form* startProgram()
     return registry::show(QStringLiteral("alap"));
 }
 
+QString keystrokes(const QString& text)
+{
+    const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+    const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
+    QString typed;
+    for (const QChar c : text) {
+        const qsizetype at = letters.indexOf(c);
+        typed += at < 0 ? c : keys.at(at);
+    }
+    return typed;
+}
+
 Form* showWindow(const QString& name, int selector)
 {
     startProgram();

@@ -40,6 +40,9 @@ void click(QWidget* button);
 // Gives the window the keyboard again (on the offscreen platform no window gets it back by
 // itself after a message box) and focuses the box.
 void focus(QWidget* box);
+// What a learner types on an English keyboard for a Hungarian text: each Hungarian letter is the
+// key that stands for it in an answer box.
+QString keystrokes(const QString& text);
 // Types text into a box through real key events.
 void type(QWidget* box, const QString& text);
 void pressEnter(QWidget* box);
