@@ -259,8 +259,9 @@ void TextBox::insertFromMimeData(const QMimeData* source)
     const QString text = source ? fitted(source->text()) : QString();
     if (text.isEmpty())
         return;
+    // The wrapping is chosen before the text is laid out, not after.
     if (hasLongWord(text))
-        wrapFor(text);
+        setWordWrapMode(QTextOption::WrapAnywhere);
     QMimeData plain;
     plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);
