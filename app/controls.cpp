@@ -54,7 +54,10 @@ static void applyColours(QWidget* widget, const ControlRow& row, QPalette::Color
         if (backRole == QPalette::Base)
             palette.setColor(QPalette::Window, vbColor(row.back));
     }
-    widget->setPalette(palette);
+    if (row.fore == noColour && row.back == noColour)
+        return; // the widget keeps the palette it has, and costs no palette of its own
+    // A text box gets its greyed text along with its colours, not in a second palette.
+    widget->setPalette(qobject_cast<TextBox*>(widget) ? TextBox::withGreyedText(palette) : palette);
 }
 
 static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
@@ -156,9 +159,9 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     }
     setAccessibleTexts(widget, row);
     if (auto* box = qobject_cast<TextBox*>(widget)) {
+        box->setFitToWidth(!(row.flags & Border)); // fits the text to come, before it goes in
         if (row.text)
             box->setText(QString::fromUtf8(row.text));
-        box->setFitToWidth(!(row.flags & Border));
     }
     widget->setVisible(!(row.flags & Hidden));
     if (row.flags & Lowered)

@@ -6,14 +6,34 @@
 
 #include "common/desktop.h"
 #include "common/feedback.h"
+#include "widgets/caretrest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QHash>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <cmath>
+
+// Wrapping at word boundaries looks along the whole of a word for its end at every line, which
+// costs the square of the length of a long word (a paste, say). No word of the program is half
+// as long as this.
+constexpr qsizetype longWord = 64;
+
+static bool hasLongWord(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run == longWord)
+            return true;
+    }
+    return false;
+}
 
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -23,18 +43,34 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(this, &QTextEdit::textChanged, this, [this] { wrapFor(toPlainText()); });
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_appending) // appendText looks at what it adds
+            wrapFor(toPlainText());
+    });
     connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
     connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextBox::showWholeLines);
-    greyDisabledText();
+    // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
+    // costs no palette of its own.
+    CaretRest::watch();
+}
+
+QPalette TextBox::withGreyedText(QPalette palette)
+{
+    // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
+    // background, whatever colours the program gives the box.
+    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF)));
+    return palette;
 }
 
 void TextBox::changeEvent(QEvent* event)
 {
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) && !isEnabled())
         greyDisabledText();
     if (event->type() == QEvent::EnabledChange)
         showWholeLines();
@@ -42,16 +78,9 @@ void TextBox::changeEvent(QEvent* event)
 
 void TextBox::greyDisabledText()
 {
-    // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
-    // background, whatever colours the program gives the box.
-    QPalette palette = this->palette();
-    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
-    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
-    const QColor grey = QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF));
-    if (palette.color(QPalette::Disabled, QPalette::Text) == grey)
-        return;
-    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
-    setPalette(palette);
+    const QPalette greyed = withGreyedText(palette());
+    if (greyed.color(QPalette::Disabled, QPalette::Text) != palette().color(QPalette::Disabled, QPalette::Text))
+        setPalette(greyed);
 }
 
 void TextBox::showWholeLines()
@@ -98,41 +127,80 @@ void TextBox::setText(const QString& text)
     if (text == toPlainText())
         return;
     wrapFor(text);
+    // The font is fitted to the new text before it goes in, so that it is laid out only once.
+    fitText(text);
     setPlainText(text);
-    fitText();
+}
+
+void TextBox::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // Only the new text and the end of the old one can make a word too long for a line.
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    QTextCursor tail = end;
+    tail.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(longWord) - 1);
+    if (hasLongWord(tail.selectedText() + text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    // The program's own text, as setText puts it in: not for the learner to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    const QScopedValueRollback appending(m_appending, true);
+    end.insertText(text);
+    document()->setUndoRedoEnabled(undo);
+    if (m_fitToWidth)
+        fitText(toPlainText());
 }
 
 void TextBox::setFitToWidth(bool fit)
 {
     m_fitToWidth = fit;
     m_designFont = font();
-    fitText();
+    fitText(toPlainText());
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    fitText();
+    if (event->size().width() != event->oldSize().width())
+        fitText(toPlainText());
     showWholeLines();
 }
 
-void TextBox::fitText()
+// The widest line of a text in a font, in pixels. The pieces of fixed text are the same in
+// every opening of their window: each is measured once while the program runs.
+static int widestLine(const QFont& font, const QString& text)
+{
+    static QHash<QString, int> widths;
+    const QString key = font.key() + u'\x1f' + text;
+    const auto known = widths.constFind(key);
+    if (known != widths.cend())
+        return *known;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line.toString()));
+    if (widths.size() < 4096)
+        widths.insert(key, widest);
+    return widest;
+}
+
+void TextBox::fitText(const QString& text)
 {
     if (!m_fitToWidth)
         return;
-    const int room = viewport()->width() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
-    const QFontMetrics metrics(m_designFont);
-    int widest = 0;
-    for (const QString& line : toPlainText().split(u'\n'))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    // The room inside the frame, as the viewport will have it once the box is laid out.
+    const int room = width() - 2 * frameWidth() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
+    const int widest = widestLine(m_designFont, text);
     QFont fitted = m_designFont;
     if (widest > room && widest > 0) {
         // The letters move closer together (never by more than a pixel and a half), which keeps
         // the font itself and so costs no new glyphs.
-        int letters = 0;
-        for (const QString& line : toPlainText().split(u'\n'))
-            letters = qMax(letters, int(line.size()));
-        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax(1, letters - 1) + 0.05);
+        qsizetype letters = 0;
+        for (const QStringView line : QStringView(text).split(u'\n'))
+            letters = qMax(letters, line.size());
+        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax<qsizetype>(1, letters - 1) + 0.05);
         fitted.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
     }
     if (fitted != font())
@@ -211,21 +279,6 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         }
     }
     QTextEdit::keyPressEvent(event);
-}
-
-// Wrapping at word boundaries looks along the whole of a word for its end at every line, which
-// costs the square of the length of a long word (a paste, say). No word of the program is half
-// as long as this.
-static bool hasLongWord(const QString& text)
-{
-    constexpr qsizetype longWord = 64;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run == longWord)
-            return true;
-    }
-    return false;
 }
 
 void TextBox::wrapFor(const QString& text)

@@ -27,6 +27,9 @@ public:
 
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    // Adds text at the end, at the cost of the text added whatever the box holds already. A
+    // caret at the end stays at the end.
+    void appendText(const QString& text);
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked);
     bool isMultiLine() const { return m_multiLine; }
@@ -41,6 +44,10 @@ public:
     KeyTable keyTable() const { return m_keyTable; }
     void moveCaretToEnd();
     int caretPosition() const;
+
+    // The palette with the greyed text of a disabled box for its colours: a box given its
+    // colours so needs no second palette when it is disabled.
+    static QPalette withGreyedText(QPalette palette);
 
 signals:
     void changed();
@@ -57,7 +64,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    void fitText();
+    void fitText(const QString& text);
     void followText();
     void greyDisabledText();
     void showWholeLines();
@@ -74,4 +81,5 @@ private:
     QFont m_designFont;
     bool m_locked = false;
     bool m_multiLine = true;
+    bool m_appending = false;
 };

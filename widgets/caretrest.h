@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+// A caret that the learner has left alone for a while stops blinking and stays shown, as GTK's
+// carets do after their cursor-blink-timeout: an idle program does not wake up to blink. A key,
+// a click or a change of focus anywhere in the program sets it blinking again. It works through
+// the desktop's own flash time (QStyleHints), which every text box and line edit of Qt follows,
+// so the boxes themselves stay as Qt made them.
+class CaretRest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds restAfter{10'000};
+
+    // Starts watching the application's input, once per application; every text box calls it.
+    static void watch();
+    // The watcher of the running application, or nullptr before the first text box.
+    static CaretRest* instance();
+
+    bool isResting() const { return m_resting; }
+    // What the quiet spell's end does: the carets stop blinking.
+    void rest();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CaretRest(QObject* application);
+    void wake();
+
+    QTimer m_quiet;
+    bool m_resting = false;
+};
