@@ -44,11 +44,11 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     document()->setDocumentMargin(1);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_appending) // appendText looks at what it adds
+        if (!m_wrapChosen) // setText and appendText have chosen it for what they put in
             wrapFor(toPlainText());
+        emit changed();
+        followText();
     });
-    connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
-    connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextBox::showWholeLines);
     // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
@@ -129,6 +129,7 @@ void TextBox::setText(const QString& text)
     wrapFor(text);
     // The font is fitted to the new text before it goes in, so that it is laid out only once.
     fitText(text);
+    const QScopedValueRollback chosen(m_wrapChosen, true);
     setPlainText(text);
 }
 
@@ -146,7 +147,7 @@ void TextBox::appendText(const QString& text)
     // The program's own text, as setText puts it in: not for the learner to undo.
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
-    const QScopedValueRollback appending(m_appending, true);
+    const QScopedValueRollback chosen(m_wrapChosen, true);
     end.insertText(text);
     document()->setUndoRedoEnabled(undo);
     if (m_fitToWidth)
@@ -157,6 +158,7 @@ void TextBox::setFitToWidth(bool fit)
 {
     m_fitToWidth = fit;
     m_designFont = font();
+    m_designKey = m_designFont.key();
     fitText(toPlainText());
 }
 
@@ -170,10 +172,10 @@ void TextBox::resizeEvent(QResizeEvent* event)
 
 // The widest line of a text in a font, in pixels. The pieces of fixed text are the same in
 // every opening of their window: each is measured once while the program runs.
-static int widestLine(const QFont& font, const QString& text)
+static int widestLine(const QFont& font, const QString& fontKey, const QString& text)
 {
     static QHash<QString, int> widths;
-    const QString key = font.key() + u'\x1f' + text;
+    const QString key = fontKey + u'\x1f' + text;
     const auto known = widths.constFind(key);
     if (known != widths.cend())
         return *known;
@@ -192,7 +194,7 @@ void TextBox::fitText(const QString& text)
         return;
     // The room inside the frame, as the viewport will have it once the box is laid out.
     const int room = width() - 2 * frameWidth() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
-    const int widest = widestLine(m_designFont, text);
+    const int widest = widestLine(m_designFont, m_designKey, text);
     QFont fitted = m_designFont;
     if (widest > room && widest > 0) {
         // The letters move closer together (never by more than a pixel and a half), which keeps

@@ -81,5 +81,6 @@ private:
     QFont m_designFont;
     bool m_locked = false;
     bool m_multiLine = true;
-    bool m_appending = false;
+    bool m_wrapChosen = false; // the wrapping is chosen for the text going in
+    QString m_designKey;
 };
