@@ -150,6 +150,10 @@ void BenchWindows::historyGrowth()
         const double textPer = 2.0 * double(text[size_t(mark)] - text[size_t(from)]) / (mark - from) / 1024;
         std::printf("| %d | %.3f ms | %.2f kB | %.2f kB |\n", mark, medianMs(around), heapPer, textPer);
     }
+    // A document laid out in part goes on laying itself out while the program idles.
+    idle(2000);
+    std::printf("\nOnce the program has idled for 2 s: %.2f kB of heap per answer over the last 2,000.\n",
+                (double(heapInUse()) - double(heap[1000])) / 2000 / 1024);
     std::fflush(stdout);
     watch.disarm();
     uitest::unloadAll();
