@@ -30,7 +30,7 @@ constexpr const char* goToAccessibleNames[6] = {"Go to exercise 1", "Go to exerc
 ControlRow keyPanelRow(const FrameSpec& frame)
 {
     ControlRow row = frame.keyPanel;
-    row.flags |= Middle | OneLine;
+    row.flags |= Flag::Middle | Flag::OneLine;
     row.accessibleDescription = "Hungarian letter keys";
     return row;
 }
@@ -69,7 +69,7 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
                              .rect = twips(goToLefts[i], 0, 495, 495),
                              .text = goToCaptions[i],
                              .font = goToFont,
-                             .flags = frame.goToFlags | (frame.ownExercise == exercise ? Disabled : NoFlags),
+                             .flags = Flags(frame.goToFlags).setFlag(Flag::Disabled, frame.ownExercise == exercise),
                              .tab = frame.goToTab > 0 ? frame.goToTab + i : 0,
                              .accessibleName = goToAccessibleNames[i]};
         QPushButton* button = builder().build<QPushButton>(row);

@@ -41,7 +41,7 @@ struct FrameSpec
     ControlRow keyPanel;
     std::array<const char*, 6> goToNames; // the buttons "&1" to "&6"
     int goToTab = 0;                      // the Tab position of "&1", the others following it; 0: none
-    unsigned goToFlags = NoFlags;
+    Flags goToFlags;
     int ownExercise = 0; // its go-to button is disabled from the start; 0: none
     // The exercises the window shows by itself: their go-to buttons are the window's to handle.
     ExerciseSet switchesBetween{};
@@ -50,7 +50,7 @@ struct FrameSpec
 };
 
 // The top-row and Char buttons of a frame, in the frame's button font.
-constexpr ControlRow frameButton(const char* name, QRect rect, const char* text, int tab = 0, unsigned flags = NoFlags)
+constexpr ControlRow frameButton(const char* name, QRect rect, const char* text, int tab = 0, Flags flags = {})
 {
     return {.name = name,
             .kind = Kind::Button,
@@ -93,7 +93,6 @@ protected:
     virtual QWidget* focusBox() const = 0;
 
     void returnFocus();
-    const FrameSpec& frameSpec() const { return m_frame; }
 
 private:
     void showHelp();
