@@ -68,21 +68,55 @@ constexpr ControlRow alapRows[] = {
      .text = "&End",
      .font = {"MS Sans Serif", 12, true},
      .bind = to<&AlapControls::end>},
-};
-
-// The animated buttons, made by the window itself, with the caption "&" and the exercise's number.
-struct AniRow
-{
-    const char* name;
-    int top;
-    int exercise;
-    const char* accessibleName;
-};
-
-constexpr AniRow aniRows[] = {
-    {"AniButton1", 1200, 1, "Exercise 1"},     {"AniButton3", 1920, 2, "Exercise 2"},
-    {"AniButton4", 2640, 3, "Exercise 3"},     {"AniPushButton1", 3360, 4, "Exercise 4"},
-    {"AniPushButton2", 4080, 5, "Exercise 5"}, {"AniPushButton3", 4800, 6, "Exercise 6"},
+    // The animated buttons, each with the caption "&" and its exercise's number.
+    {.name = "AniButton1",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 1200, 1215, 630),
+     .text = "&1",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 1",
+     .bind = at<&AlapControls::exercises, 0>,
+     .picture = 1},
+    {.name = "AniButton3",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 1920, 1215, 630),
+     .text = "&2",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 2",
+     .bind = at<&AlapControls::exercises, 1>,
+     .picture = 2},
+    {.name = "AniButton4",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 2640, 1215, 630),
+     .text = "&3",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 3",
+     .bind = at<&AlapControls::exercises, 2>,
+     .picture = 3},
+    {.name = "AniPushButton1",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 3360, 1215, 630),
+     .text = "&4",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 4",
+     .bind = at<&AlapControls::exercises, 3>,
+     .picture = 4},
+    {.name = "AniPushButton2",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 4080, 1215, 630),
+     .text = "&5",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 5",
+     .bind = at<&AlapControls::exercises, 4>,
+     .picture = 5},
+    {.name = "AniPushButton3",
+     .kind = Kind::AniButton,
+     .rect = twips(240, 4800, 1215, 630),
+     .text = "&6",
+     .font = aniCaptionFont,
+     .accessibleName = "Exercise 6",
+     .bind = at<&AlapControls::exercises, 5>,
+     .picture = 6},
 };
 
 } // namespace
@@ -103,18 +137,12 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
     connect(about, &QAction::triggered, this, [] { registry::show(QStringLiteral("sobre")); });
 
     builder().build(alapRows, ui);
-    for (const AniRow& row : aniRows) {
-        auto* button = new AniButton(row.exercise, client());
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setText(QStringLiteral("&%1").arg(row.exercise));
-        button->setGeometry(twips(240, row.top, 1215, 630));
-        button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
-        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    for (size_t i = 0; i < ui.exercises.size(); ++i) {
+        const int exercise = int(i) + 1;
         // A screen reader tells the exercise with its button, as the label beside it does.
-        button->setAccessibleDescription(ui.instructions[size_t(row.exercise - 1)]->text().simplified());
-        ui.exercises[size_t(row.exercise - 1)] = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, exercise = row.exercise] { registry::openExercise(this, exercise); });
+        ui.exercises[i]->setAccessibleDescription(ui.instructions[i]->text().simplified());
+        connect(ui.exercises[i], &QPushButton::clicked, this,
+                [this, exercise] { registry::openExercise(this, exercise); });
     }
     connect(ui.end, &QPushButton::clicked, this, [] {
         registry::unload(QStringLiteral("hatter"));
@@ -132,5 +160,5 @@ void Alap::load()
     setWindowTitle(common::apptitle);
     setTopmost(true);
     // A fresh menu's Enter opens the first exercise rather than ending the program.
-    control(QStringLiteral("AniButton1"))->setFocus();
+    ui.exercises[0]->setFocus();
 }

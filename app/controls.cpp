@@ -4,6 +4,7 @@
 
 #include "app/controls.h"
 
+#include "app/anibutton.h"
 #include "app/feedback.h"
 #include "app/fonts.h"
 #include "widgets/colours.h"
@@ -74,6 +75,11 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         applyColours(button, row, QPalette::ButtonText, QPalette::Button);
+        return button;
+    }
+    case Kind::AniButton: {
+        auto* button = new AniButton(row.picture, parent);
+        button->setText(text);
         return button;
     }
     case Kind::TextBox: {

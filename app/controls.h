@@ -24,7 +24,7 @@
 // says everything about its control; one builder turns the rows into widgets and hands each to
 // its place in the window's struct of controls, so that a handler writes `ui.next`.
 
-enum class Kind { Label, Button, TextBox, ComboBox, Image, Panel, Line };
+enum class Kind { Label, Button, AniButton, TextBox, ComboBox, Image, Panel, Line };
 
 enum class Flag : unsigned {
     Hidden = 1u << 0,
@@ -73,6 +73,7 @@ struct ControlRow
     const char* accessibleName = nullptr;
     const char* accessibleDescription = nullptr;
     Binder bind = nullptr; // where the window keeps the control; nullptr: it does not
+    int picture = 0;       // an animated button: the exercise, 1 to 6, whose pictures it shows
 };
 
 QString controlName(const char* name, int index);

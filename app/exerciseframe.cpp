@@ -94,7 +94,7 @@ QPushButton* ExerciseWindow::goToButton(int exercise) const
 
 void ExerciseWindow::loadFrame()
 {
-    fixSize({control(QString::fromLatin1(m_frame.keyPanel.name))}); // Char shows the key panel
+    fixSize({m_ui.keyPanel}); // Char shows the key panel
     centerform();
     if (m_frame.topmostAtLoad)
         mnuOntop_Click();
@@ -140,4 +140,15 @@ void ExerciseWindow::returnFocus()
     QWidget* box = focusBox();
     if (canTakeFocusBack(box))
         box->setFocus();
+}
+
+void ExerciseWindow::endRun(QMessageBox::Icon icon, const QString& text, QPushButton* start,
+                            const QString& startCaption, QPushButton* next)
+{
+    common::message(icon, text);
+    if (next)
+        next->setEnabled(false);
+    start->setEnabled(true);
+    start->setText(startCaption);
+    start->setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include "app/form.h"
 
+#include <QMessageBox>
 #include <array>
 
 class QAction;
@@ -93,6 +94,11 @@ protected:
     virtual QWidget* focusBox() const = 0;
 
     void returnFocus();
+    // The end of a run, the same in every exercise window: its message, then Next off (where the
+    // window has one to switch off), Start on with its caption for the next run, and the
+    // keyboard on Start.
+    void endRun(QMessageBox::Icon icon, const QString& text, QPushButton* start, const QString& startCaption,
+                QPushButton* next = nullptr);
 
 private:
     void showHelp();

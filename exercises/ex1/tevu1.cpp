@@ -184,11 +184,7 @@ void Tevu1::acceptanswer(const ex1::NextResult& result)
         return;
     }
     // The history of the run stays on show until the next Start.
-    common::message(QMessageBox::Information, ex1::msgAccomplished);
-    ui.next->setEnabled(false);
-    ui.start->setEnabled(true);
-    ui.start->setText(ex1::captionRestart);
-    ui.start->setFocus();
+    endRun(QMessageBox::Information, ex1::msgAccomplished, ui.start, ex1::captionRestart, ui.next);
 }
 
 // Solution shows the expected form only while a word is on show; nothing else changes.

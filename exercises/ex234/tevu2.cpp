@@ -428,11 +428,7 @@ void Tevu2::wronganswer()
 // right answer to it changes.
 void Tevu2::accomplished()
 {
-    common::message(QMessageBox::Warning, ex234::msgAccomplished);
-    ui.next->setEnabled(false);
-    ui.start->setEnabled(true);
-    ui.start->setText(m_run.startCaption());
-    ui.start->setFocus();
+    endRun(QMessageBox::Warning, ex234::msgAccomplished, ui.start, m_run.startCaption(), ui.next);
     showItem(m_run.display());
 }
 

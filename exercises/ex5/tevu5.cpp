@@ -377,11 +377,7 @@ void Tevu5::Oke()
     const bool complete = m_run.gapright();
     showGap(m_run.curgap());
     if (complete) {
-        common::message(QMessageBox::Critical, ex5::msgCompleted);
-        ui.next->setEnabled(false);
-        ui.start->setEnabled(true);
-        ui.start->setText(common::captionRestart);
-        ui.start->setFocus();
+        endRun(QMessageBox::Critical, ex5::msgCompleted, ui.start, common::captionRestart, ui.next);
         return;
     }
     dodo();

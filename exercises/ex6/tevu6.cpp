@@ -362,13 +362,11 @@ void Tevu6::gapright()
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)
         return;
-    common::message(QMessageBox::Information, ex6::msgAccomplished);
+    // Next stays enabled, as it always is in this window.
+    endRun(QMessageBox::Information, ex6::msgAccomplished, ui.start, common::captionRestart);
     m_run.finish();
     for (TextBox* box : ui.gaps)
         box->setKeyTable(nullptr);
-    ui.start->setEnabled(true);
-    ui.start->setFocus();
-    ui.start->setText(common::captionRestart);
 }
 
 void Tevu6::gapwrong()
