@@ -15,6 +15,17 @@
 
 namespace {
 
+// A picture of the animation, kept out of sight.
+template <int Frame>
+constexpr ControlRow animationFrame(const char* name, int left)
+{
+    return {.name = name,
+            .kind = Kind::Image,
+            .rect = twips(left, 3000, 615, 495),
+            .flags = Flag::Hidden,
+            .bind = at<&SobreControls::frames, Frame>};
+}
+
 // The About box. Its panel holds every control down to Label6.
 constexpr ControlRow sobreRows[] = {
     {.name = "SSPanel1", .kind = Kind::Panel, .rect = twips(120, 120, 5175, 3135)},
@@ -61,21 +72,9 @@ constexpr ControlRow sobreRows[] = {
      .font = {"MS Sans Serif", 9.75, true},
      .back = 0x00C0C0C0,
      .bind = to<&SobreControls::ok>},
-    {.name = "Image3",
-     .kind = Kind::Image,
-     .rect = twips(240, 3000, 615, 495),
-     .flags = Flag::Hidden,
-     .bind = at<&SobreControls::frames, 0>},
-    {.name = "Image4",
-     .kind = Kind::Image,
-     .rect = twips(960, 3000, 615, 495),
-     .flags = Flag::Hidden,
-     .bind = at<&SobreControls::frames, 1>},
-    {.name = "Image5",
-     .kind = Kind::Image,
-     .rect = twips(1680, 3000, 615, 495),
-     .flags = Flag::Hidden,
-     .bind = at<&SobreControls::frames, 2>},
+    animationFrame<0>("Image3", 240),
+    animationFrame<1>("Image4", 960),
+    animationFrame<2>("Image5", 1680),
 };
 
 } // namespace
