@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <cmath>
@@ -130,12 +131,14 @@ void TextBox::setText(const QString& text)
     fitText(text);
     const QScopedValueRollback chosen(m_wrapChosen, true);
     setPlainText(text);
+    m_freshLines = 0;
 }
 
 void TextBox::appendText(const QString& text)
 {
     if (text.isEmpty())
         return;
+    freshenLinesOutOfView();
     // Only the new text and the end of the old one can make a word too long for a line.
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
@@ -151,6 +154,23 @@ void TextBox::appendText(const QString& text)
     document()->setUndoRedoEnabled(undo);
     if (m_fitToWidth)
         fitText(toPlainText());
+}
+
+// A line keeps in its layout what painting it left there, about thirty times its text; the lines
+// that have scrolled out of view above are laid out afresh, which keeps their lines alone. Each
+// append looks at the lines that left the view since the last one.
+void TextBox::freshenLinesOutOfView()
+{
+    const int top = verticalScrollBar()->value();
+    const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QTextBlock first = document()->findBlockByNumber(m_freshLines);
+    QTextBlock block = first;
+    while (block.isValid() && block.next().isValid() && layout->blockBoundingRect(block).bottom() < top)
+        block = block.next();
+    if (!first.isValid() || block.blockNumber() <= first.blockNumber())
+        return;
+    document()->markContentsDirty(first.position(), block.position() - first.position());
+    m_freshLines = block.blockNumber();
 }
 
 void TextBox::setFitToWidth(bool fit)

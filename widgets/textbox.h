@@ -67,6 +67,7 @@ protected:
 
 private:
     void fitText(const QString& text);
+    void freshenLinesOutOfView();
     void followText();
     void greyDisabledText();
     void showWholeLines();
@@ -85,4 +86,5 @@ private:
     bool m_multiLine = true;
     bool m_wrapChosen = false; // the wrapping is chosen for the text going in
     QString m_designKey;
+    int m_freshLines = 0; // the lines before it have been laid out afresh since they left the view
 };
