@@ -150,8 +150,17 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     QWidget* widget = makeWidget(parent, row);
     widget->setObjectName(controlName(row.name, row.index));
     widget->setGeometry(row.rect);
-    if (row.font.family || row.font.points > 0)
-        widget->setFont(fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font()));
+    auto* box = qobject_cast<TextBox*>(widget);
+    const QString boxText = QString::fromUtf8(row.text ? row.text : "");
+    if (box)
+        box->setFitToWidth(!(row.flags & Flag::Border)); // before its font and its text
+    if (row.font.family || row.font.points > 0) {
+        const QFont font = fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font());
+        if (box)
+            box->setDesignFont(font, boxText); // fitted to the text to come: one font, set once
+        else
+            widget->setFont(font);
+    }
     if (row.flags & Flag::Disabled)
         widget->setEnabled(false);
     if (row.flags & Flag::NoTabStop)
@@ -164,12 +173,12 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
         widget->setPalette(palette);
     }
     setAccessibleTexts(widget, row);
-    if (auto* box = qobject_cast<TextBox*>(widget)) {
-        box->setFitToWidth(!(row.flags & Flag::Border)); // fits the text to come, before it goes in
-        if (row.text)
-            box->setText(QString::fromUtf8(row.text));
-    }
-    widget->setVisible(!(row.flags & Flag::Hidden));
+    if (box && row.text)
+        box->setText(boxText);
+    // A control shows with its window unless it is hidden; showing it by itself would polish it
+    // before its window does.
+    if (row.flags & Flag::Hidden)
+        widget->hide();
     if (row.flags & Flag::Lowered)
         widget->lower();
     if (row.kind == Kind::Panel)

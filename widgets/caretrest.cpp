@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
+#include <QWidget>
 
 namespace {
 
@@ -25,14 +26,22 @@ CaretRest::CaretRest(QObject* application) : QObject(application)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(restAfter);
     connect(&m_quiet, &QTimer::timeout, this, &CaretRest::rest);
-    application->installEventFilter(this);
-    m_quiet.start();
 }
 
-void CaretRest::watch()
+void CaretRest::watch(QWidget* box)
 {
     if (!current() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         current() = new CaretRest(QCoreApplication::instance());
+    CaretRest* rest = current();
+    QWindow* window = box ? box->window()->windowHandle() : nullptr;
+    if (!rest)
+        return;
+    rest->m_windows.removeAll(nullptr);
+    if (window && !rest->m_windows.contains(window)) {
+        rest->m_windows.append(window);
+        window->installEventFilter(rest);
+    }
+    rest->wake();
 }
 
 CaretRest* CaretRest::instance()

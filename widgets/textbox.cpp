@@ -53,7 +53,6 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
             &TextBox::showWholeLines);
     // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
     // costs no palette of its own.
-    CaretRest::watch();
 }
 
 QPalette TextBox::withGreyedText(QPalette palette)
@@ -177,8 +176,19 @@ void TextBox::setFitToWidth(bool fit)
 {
     m_fitToWidth = fit;
     m_designFont = font();
-    m_designKey = m_designFont.key();
+    m_designKey = fit ? m_designFont.key() : QString();
     fitText(toPlainText());
+}
+
+void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
+{
+    m_designFont = font;
+    if (!m_fitToWidth) {
+        setFont(font);
+        return;
+    }
+    m_designKey = font.key();
+    fitText(textToCome);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
@@ -277,6 +287,7 @@ int TextBox::caretPosition() const
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    CaretRest::watch(this);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore(); // the window presses its default button
         return;
@@ -343,6 +354,7 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    CaretRest::watch(this);
     if (m_locked || event->commitString().isEmpty()) {
         QTextEdit::inputMethodEvent(event);
         return;
@@ -353,9 +365,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(fit.isAccepted());
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    CaretRest::watch(this);
+    QTextEdit::mousePressEvent(event);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
+    CaretRest::watch(this);
     emit gotFocus();
 }
 

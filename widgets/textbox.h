@@ -38,6 +38,9 @@ public:
     Qt::Alignment textAlignment() const;
     // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
     void setFitToWidth(bool fit);
+    // The font the box is designed in. A box that fits its text takes it at once as `textToCome`
+    // needs it, so that a box built with its text gets its font once.
+    void setDesignFont(const QFont& font, const QString& textToCome = {});
     // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
     void setNameFollowsText(bool follows);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
@@ -59,6 +62,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "widgets/textbox.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -99,6 +100,8 @@ void TestTextBox::caretRestsAndWakes_data()
     QTest::newRow("a key") << u"key"_s;
     QTest::newRow("a click") << u"click"_s;
     QTest::newRow("the focus") << u"focus"_s;
+    QTest::newRow("a key to a button of the window") << u"window key"_s;
+    QTest::newRow("a click on a button of the window") << u"window click"_s;
 }
 
 // A caret left alone stops blinking, for every box at once, and any input sets it blinking with
@@ -107,12 +110,19 @@ void TestTextBox::caretRestsAndWakes()
 {
     QFETCH(QString, input);
     QWidget window;
+    window.resize(300, 200);
     auto* box = new TextBox(&window);
     auto* other = new TextBox(&window);
     other->move(0, 100);
+    auto* button = new QPushButton(u"OK"_s, &window);
+    button->move(200, 150);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
     CaretRest* rest = CaretRest::instance();
+    if (input.startsWith(u"window"))
+        button->setFocus(); // the input reaches no text box
     QVERIFY(rest);
     const int desktops = QGuiApplication::styleHints()->cursorFlashTime();
     QVERIFY(desktops > 0); // the offscreen platform blinks
@@ -123,8 +133,12 @@ void TestTextBox::caretRestsAndWakes()
         QTest::keyClick(box, Qt::Key_A);
     else if (input == u"click")
         QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    else
+    else if (input == u"focus")
         other->setFocus();
+    else if (input == u"window key") // through the window, as the window system delivers it
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
     QVERIFY(!rest->isResting());
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktops);
 }

@@ -233,7 +233,9 @@ void runStep(startupprobe::PaintWatcher& watcher, const std::map<QString, Shape>
         return;
     }
     const Step& step = list[index];
-    const Shape& shape = shapes.at(std::strcmp(step.kind, "back") == 0 ? QStringLiteral("alap") : step.label);
+    const bool back = std::strcmp(step.kind, "back") == 0;
+    const bool goTo = std::strcmp(step.kind, "goto") == 0;
+    const Shape& shape = shapes.at(back ? QStringLiteral("alap") : goTo ? step.label.section(u'>', 1) : step.label);
     const qint64 started = startupprobe::bootNs();
     watcher.expect({shape.name}, [&watcher, &shapes, &list, index, started] {
         const Step& step = list[index];
@@ -282,6 +284,14 @@ int main(int argc, char* argv[])
             list.push_back({round, label});
             list.push_back({"back", label});
         }
+    }
+    // From window to window, as the go-to buttons of the Vimbo! probe go.
+    list.push_back({"via", QStringLiteral("tevu1")});
+    const char* const chain[] = {"tevu2-2", "tevu5", "tevu6", "tevu5", "tevu1"};
+    QString from = QStringLiteral("tevu1");
+    for (const char* to : chain) {
+        list.push_back({"goto", from + u'>' + QString::fromLatin1(to)});
+        from = QString::fromLatin1(to);
     }
     startupprobe::PaintWatcher watcher;
     startupprobe::armWatchdog(300);

@@ -200,7 +200,8 @@ printf '| wall time, main() to first paint | %.1f ms | %.1f ms | %s | | |\n' \
 echo
 echo "Opening each window, from the click to its first painted frame, beside a bare Qt program that"
 echo "builds the same window (its client area, menus, and controls of the same plain Qt classes, places,"
-echo "fonts, colours, texts and pictures) and opens it the same way. Wall times: medians (and maxima) of"
+echo "fonts, colours, texts and pictures) and opens it the same way, from the same window (a go-to opening"
+echo "of the bare program builds the new window and deletes the old one). Wall times: medians (and maxima) of"
 echo "$RUNS interleaved runs of each; instructions: callgrind, one run. The second opening of each window"
 echo "is judged (the first, with the caches of fonts and pictures still cold, is shown beside it)."
 echo
@@ -221,28 +222,26 @@ irOf()
 }
 row()
 {
-    local what=$1 kind=$2 label=$3 bareLabel=$4
+    local what=$1 kind=$2 label=$3 bareKind=$4
     local v b vmax bmax vir bir fir fbir r
     v=$(msOf "$WORK/open.out" "$kind" "$label")
     vmax=$(maxOf "$WORK/open.out" "$kind" "$label")
-    b=$(msOf "$WORK/bareopen.out" open "$bareLabel")
-    bmax=$(maxOf "$WORK/bareopen.out" open "$bareLabel")
+    b=$(msOf "$WORK/bareopen.out" "$bareKind" "$label")
+    bmax=$(maxOf "$WORK/bareopen.out" "$bareKind" "$label")
     vir=$(irOf "$WORK/windows-open.ir" "$kind" "$label")
-    bir=$(irOf "$WORK/windows-bare.ir" open "$bareLabel")
-    fir=$(irOf "$WORK/windows-open.ir" first "$bareLabel")
-    fbir=$(irOf "$WORK/windows-bare.ir" first "$bareLabel")
+    bir=$(irOf "$WORK/windows-bare.ir" "$bareKind" "$label")
+    fir=$(irOf "$WORK/windows-open.ir" first "$label")
+    fbir=$(irOf "$WORK/windows-bare.ir" first "$label")
     r=$(ratio "$vir" "$bir")
     printf '| %s | %.1f ms (max %.1f), %s | %.1f ms (max %.1f), %s | %s | %s | %s | %s |\n' "$what" "$v" "$vmax" \
         "$(mega "$vir")" "$b" "$bmax" "$(mega "$bir")" "$r" "$([ "$kind" = open ] && ratio "$fir" "$fbir")" \
         "$(awk -v r="$r" 'BEGIN { print (r == "n/a" ? "?" : (r + 0 < 1 ? "met" : "**missed**")) }')" "$(verdict "$v" 16)"
 }
 for label in tevu1 tevu2-2 tevu2-3 tevu2-4 tevu5 tevu6; do
-    row "$label from the main menu" open "$label" "$label"
+    row "$label from the main menu" open "$label" open
 done
 for step in $(grep -o '^goto [^ ]*' "$WORK/open.out" | cut -d' ' -f2 | awk '!seen[$0]++'); do
-    target=${step#*>}
-    [ "$target" = tevu2 ] && target=tevu2-2
-    row "$target through the go-to button, from ${step%>*}" goto "$step" "$target"
+    row "${step#*>} through the go-to button, from ${step%>*}" goto "$step" goto
 done
 echo
 echo "Back to the main menu (median): $(for label in tevu1 tevu2-2 tevu5 tevu6; do printf '%s %.1f ms  ' "$label" "$(msOf "$WORK/open.out" back "$label")"; done)"

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -64,11 +65,13 @@ std::vector<Step> steps()
         }
     }
     list.push_back({"via", "tevu1", "tevu1", std::nullopt});
-    const std::pair<const char*, int> chain[] = {{"tevu2", 2}, {"tevu5", 5}, {"tevu6", 6}, {"tevu5", 5}, {"tevu1", 1}};
-    const char* from = "tevu1";
-    for (const auto& [window, exercise] : chain) {
-        list.push_back({"goto", QByteArray(from) + '>' + window, window, std::nullopt, exercise});
-        from = window;
+    // Labelled as the openings are: "tevu2-2" is tevu2 with exercise 2.
+    const std::tuple<const char*, const char*, int> chain[] = {
+        {"tevu2", "tevu2-2", 2}, {"tevu5", "tevu5", 5}, {"tevu6", "tevu6", 6}, {"tevu5", "tevu5", 5}, {"tevu1", "tevu1", 1}};
+    QByteArray from = "tevu1";
+    for (const auto& [window, label, exercise] : chain) {
+        list.push_back({"goto", from + '>' + label, window, std::nullopt, exercise});
+        from = label;
     }
     list.push_back({"back", "goto", "alap", std::nullopt});
     return list;
