@@ -176,6 +176,7 @@ void TextBox::setFitToWidth(bool fit)
 {
     m_fitToWidth = fit;
     m_designFont = font();
+    m_fittedRoom = -1;
     m_designKey = fit ? m_designFont.key() : QString();
     fitText(toPlainText());
 }
@@ -183,6 +184,7 @@ void TextBox::setFitToWidth(bool fit)
 void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
 {
     m_designFont = font;
+    m_fittedRoom = -1;
     if (!m_fitToWidth) {
         setFont(font);
         return;
@@ -194,7 +196,7 @@ void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
+    if (m_fitToWidth && event->size().width() != event->oldSize().width())
         fitText(toPlainText());
     showWholeLines();
 }
@@ -223,6 +225,10 @@ void TextBox::fitText(const QString& text)
         return;
     // The room inside the frame, as the viewport will have it once the box is laid out.
     const int room = width() - 2 * frameWidth() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
+    if (room == m_fittedRoom && text == m_fittedText && font() == m_fittedFont)
+        return; // fitted so already, as when the box is first laid out at the size it was built with
+    m_fittedRoom = room;
+    m_fittedText = text;
     const int widest = widestLine(m_designFont, m_designKey, text);
     QFont fitted = m_designFont;
     if (widest > room && widest > 0) {
@@ -236,6 +242,7 @@ void TextBox::fitText(const QString& text)
     }
     if (fitted != font())
         setFont(fitted);
+    m_fittedFont = font();
 }
 
 void TextBox::setLocked(bool locked)

@@ -90,5 +90,9 @@ private:
     bool m_multiLine = true;
     bool m_wrapChosen = false; // the wrapping is chosen for the text going in
     QString m_designKey;
+    // What the font was last fitted for.
+    int m_fittedRoom = -1;
+    QString m_fittedText;
+    QFont m_fittedFont;
     int m_freshLines = 0; // the lines before it have been laid out afresh since they left the view
 };
