@@ -155,7 +155,8 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     if (box)
         box->setFitToWidth(!(row.flags & Flag::Border)); // before its font and its text
     if (row.font.family || row.font.points > 0) {
-        const QFont font = fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font());
+        const QFont font =
+            fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font());
         if (box)
             box->setDesignFont(font, boxText); // fitted to the text to come: one font, set once
         else

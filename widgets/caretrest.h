@@ -7,8 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 
 // A caret that the learner has left alone for a while stops blinking and stays shown, as GTK's

@@ -9,13 +9,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QHash>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <cmath>
 

@@ -109,8 +109,9 @@ QPixmap personPicture(int element)
 
 QPixmap background(QSize size, const QColor& colour)
 {
-    return pictures::cached(QStringLiteral("vimbo-lattice-%1x%2-%3").arg(size.width()).arg(size.height()).arg(colour.rgba()),
-                  [&] { return paintBackground(size, colour); });
+    return pictures::cached(
+        QStringLiteral("vimbo-lattice-%1x%2-%3").arg(size.width()).arg(size.height()).arg(colour.rgba()),
+        [&] { return paintBackground(size, colour); });
 }
 
 BackgroundPainter::BackgroundPainter(QWidget* client, const QColor& colour)

@@ -136,7 +136,8 @@ void BenchWindows::historyGrowth()
     }
     std::printf("\nExercise 2's history in one sitting of %d right answers (%s; the Enter of one right "
                 "answer, processor time of the program's thread, median of the 9 answers up to the mark; "
-                "growth of the heap in use per answer over the last 1,000 up to the mark, beside the UTF-16 text they added):\n\n",
+                "growth of the heap in use per answer over the last 1,000 up to the mark, beside the UTF-16 text they "
+                "added):\n\n",
                 answers, qPrintable(QGuiApplication::platformName()));
     std::printf("| answers so far | Enter | heap per answer | text per answer |\n|---:|---:|---:|---:|\n");
     for (int mark : marks) {

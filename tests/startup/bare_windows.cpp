@@ -225,8 +225,8 @@ struct Step
 
 QMainWindow* current = nullptr;
 
-void runStep(startupprobe::PaintWatcher& watcher, const std::map<QString, Shape>& shapes,
-             const std::vector<Step>& list, size_t index)
+void runStep(startupprobe::PaintWatcher& watcher, const std::map<QString, Shape>& shapes, const std::vector<Step>& list,
+             size_t index)
 {
     if (index == list.size()) {
         QCoreApplication::exit(0);

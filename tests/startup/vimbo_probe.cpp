@@ -66,8 +66,11 @@ std::vector<Step> steps()
     }
     list.push_back({"via", "tevu1", "tevu1", std::nullopt});
     // Labelled as the openings are: "tevu2-2" is tevu2 with exercise 2.
-    const std::tuple<const char*, const char*, int> chain[] = {
-        {"tevu2", "tevu2-2", 2}, {"tevu5", "tevu5", 5}, {"tevu6", "tevu6", 6}, {"tevu5", "tevu5", 5}, {"tevu1", "tevu1", 1}};
+    const std::tuple<const char*, const char*, int> chain[] = {{"tevu2", "tevu2-2", 2},
+                                                               {"tevu5", "tevu5", 5},
+                                                               {"tevu6", "tevu6", 6},
+                                                               {"tevu5", "tevu5", 5},
+                                                               {"tevu1", "tevu1", 1}};
     QByteArray from = "tevu1";
     for (const auto& [window, label, exercise] : chain) {
         list.push_back({"goto", from + '>' + label, window, std::nullopt, exercise});

@@ -48,7 +48,10 @@ inline QString plainClass(const QWidget* widget, bool* container)
 inline QJsonObject fontOf(const QFont& font)
 {
     // The family the font resolves to: the bare program asks for it by its own name.
-    return {{"family", QFontInfo(font).family()}, {"points", font.pointSizeF()}, {"bold", font.bold()}, {"italic", font.italic()}};
+    return {{"family", QFontInfo(font).family()},
+            {"points", font.pointSizeF()},
+            {"bold", font.bold()},
+            {"italic", font.italic()}};
 }
 
 constexpr QPalette::ColorRole roles[] = {QPalette::Window, QPalette::WindowText, QPalette::Base,
