@@ -21,13 +21,6 @@
 #include <optional>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
-
 namespace {
 
 // A shape read into plain values before anything is measured: building a window costs its

@@ -22,13 +22,6 @@
 #include <tuple>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
-
 namespace {
 
 // first: an opening from the main menu, the first of its window; open: the same once every
