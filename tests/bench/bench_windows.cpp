@@ -13,6 +13,7 @@
 #include "support/longpaste.h"
 #include "support/modalwatcher.h"
 #include "support/uitest.h"
+#include "tests/startup/firstpaint.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -108,8 +109,14 @@ void BenchWindows::historyGrowth()
     auto* solution = form->control<QPushButton>(QStringLiteral("Command8"));
     QVERIFY(answer && history && start && next && solution);
 
-    constexpr int answers = 3000;
-    const int marks[] = {10, 1000, 3000};
+    // VIMBO_BENCH_ANSWERS shortens the sitting, for a run under callgrind (each mark then counts
+    // the instructions of its Enter in a dump of its own).
+    const int answers = qBound(10, qEnvironmentVariableIntValue("VIMBO_BENCH_ANSWERS") ?: 3000, 3000);
+    std::vector<int> marks;
+    for (int mark : {10, 1000, 3000}) {
+        if (mark <= answers)
+            marks.push_back(mark);
+    }
     std::vector<qint64> times(answers + 1, -1);
     std::vector<qint64> heap(answers + 1, 0); // the heap in use after each answer
     std::vector<qsizetype> text(answers + 1, 0);
@@ -124,11 +131,16 @@ void BenchWindows::historyGrowth()
         answer->setText(said.last().text.mid(common::solutionPrefix.size()));
         answer->setFocus();
         QCoreApplication::processEvents();
+        const bool marked = std::find(marks.begin(), marks.end(), i) != marks.end();
+        if (marked)
+            CALLGRIND_ZERO_STATS;
         const qint64 before = threadCpuNs();
         QTest::keyClick(answer, Qt::Key_Return);
         QCoreApplication::processEvents();
         form->repaint();
         const qint64 took = threadCpuNs() - before;
+        if (marked)
+            CALLGRIND_DUMP_STATS_AT(QByteArray("enter " + QByteArray::number(i)).constData());
         const bool ended = !watch.take().isEmpty(); // the run's last answer, with its message
         times[size_t(i)] = ended ? -1 : took;
         heap[size_t(i)] = qint64(heapInUse());
@@ -139,7 +151,9 @@ void BenchWindows::historyGrowth()
                 "growth of the heap in use per answer over the last 1,000 up to the mark, beside the UTF-16 text they "
                 "added):\n\n",
                 answers, qPrintable(QGuiApplication::platformName()));
-    std::printf("| answers so far | Enter | heap per answer | text per answer |\n|---:|---:|---:|---:|\n");
+    std::printf("| answers so far | Enter | heap per answer | text per answer | Enter as at the 10th (≤ 1.5 ×) | "
+                "heap within the text |\n|---:|---:|---:|---:|---|---|\n");
+    double first = 0;
     for (int mark : marks) {
         std::vector<qint64> around;
         for (int i = mark - 8; i <= mark; ++i) {
@@ -149,7 +163,11 @@ void BenchWindows::historyGrowth()
         const int from = mark > 1000 ? mark - 1000 : 1;
         const double heapPer = (double(heap[size_t(mark)]) - double(heap[size_t(from)])) / (mark - from) / 1024;
         const double textPer = 2.0 * double(text[size_t(mark)] - text[size_t(from)]) / (mark - from) / 1024;
-        std::printf("| %d | %.3f ms | %.2f kB | %.2f kB |\n", mark, medianMs(around), heapPer, textPer);
+        const double ms = medianMs(around);
+        if (mark == marks[0])
+            first = ms;
+        std::printf("| %d | %.3f ms | %.2f kB | %.2f kB | %s | %s |\n", mark, ms, heapPer, textPer,
+                    ms <= 1.5 * first ? "met" : "**missed**", heapPer <= textPer ? "met" : "**missed**");
     }
     // A document laid out in part goes on laying itself out while the program idles.
     idle(2000);
@@ -163,21 +181,22 @@ void BenchWindows::historyGrowth()
 void BenchWindows::idleWakeups()
 {
     TimerCount timers;
-    const auto measure = [&timers](const char* what, int fromMs, int forMs) {
+    const auto measure = [&timers](const char* what, int fromMs, int forMs, bool judged = false) {
         idle(fromMs);
         const int startTimers = timers.count;
         const qint64 startSleeps = mainThreadSleeps();
         idle(forMs);
         // The one timer that ended the wait is no wake-up of the program's own.
         const double seconds = forMs / 1000.0;
-        std::printf("| %s | %.1f | %.1f |\n", what, (timers.count - startTimers - 1) / seconds,
-                    (mainThreadSleeps() - startSleeps - 1) / seconds);
+        const double wakeups = (mainThreadSleeps() - startSleeps - 1) / seconds;
+        std::printf("| %s | %.1f | %.1f | %s |\n", what, (timers.count - startTimers - 1) / seconds, wakeups,
+                    !judged ? "" : wakeups <= 0.0 ? "met" : "**missed**");
         std::fflush(stdout);
     };
     std::printf("\nWake-ups of an idle program a second (%s; timer events of the application, and sleeps "
                 "of its main thread ended; a window of 5 s):\n\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("| state | timer events / s | wake-ups / s |\n|---|---:|---:|\n");
+    std::printf("| state | timer events / s | wake-ups / s | none once the caret rests |\n|---|---:|---:|---|\n");
     Form* menu = uitest::startProgram();
     QVERIFY(menu);
     menu->activateWindow();
@@ -192,7 +211,7 @@ void BenchWindows::idleWakeups()
     QTest::keyClicks(answer, QStringLiteral("a"));
     measure("exercise 2, caret in the answer box, 1 s after a key", 1000, 5000);
     QTest::keyClicks(answer, QStringLiteral("b"));
-    measure("exercise 2, caret in the answer box, 11 s after a key", 11000, 5000);
+    measure("exercise 2, caret in the answer box, 11 s after a key", 11000, 5000, true);
     QTest::keyClicks(answer, QStringLiteral("c"));
     measure("exercise 2, the same after one more key", 0, 5000);
     QVERIFY(watch.take().isEmpty());
