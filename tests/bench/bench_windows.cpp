@@ -190,7 +190,9 @@ void BenchWindows::idleWakeups()
         const double seconds = forMs / 1000.0;
         const double wakeups = (mainThreadSleeps() - startSleeps - 1) / seconds;
         std::printf("| %s | %.1f | %.1f | %s |\n", what, (timers.count - startTimers - 1) / seconds, wakeups,
-                    !judged ? "" : wakeups <= 0.0 ? "met" : "**missed**");
+                    !judged          ? ""
+                    : wakeups <= 0.0 ? "met"
+                                     : "**missed**");
         std::fflush(stdout);
     };
     std::printf("\nWake-ups of an idle program a second (%s; timer events of the application, and sleeps "
