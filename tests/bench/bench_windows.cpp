@@ -109,8 +109,8 @@ void BenchWindows::historyGrowth()
     auto* solution = form->control<QPushButton>(QStringLiteral("Command8"));
     QVERIFY(answer && history && start && next && solution);
 
-    // VIMBO_BENCH_ANSWERS shortens the sitting, for a run under callgrind (each mark then counts
-    // the instructions of its Enter in a dump of its own).
+    // VIMBO_BENCH_ANSWERS shortens the sitting, for a run under callgrind (the Enter of each mark,
+    // and of the answer before it, then counts its instructions in a dump of its own).
     const int answers = qBound(10, qEnvironmentVariableIntValue("VIMBO_BENCH_ANSWERS") ?: 3000, 3000);
     std::vector<int> marks;
     for (int mark : {10, 1000, 3000}) {
@@ -131,7 +131,9 @@ void BenchWindows::historyGrowth()
         answer->setText(said.last().text.mid(common::solutionPrefix.size()));
         answer->setFocus();
         QCoreApplication::processEvents();
-        const bool marked = std::find(marks.begin(), marks.end(), i) != marks.end();
+        // The answer at a mark and the one before it: one of them may end a run, with its message.
+        const bool marked = std::find_if(marks.begin(), marks.end(),
+                                         [i](int mark) { return i == mark || i == mark - 1; }) != marks.end();
         if (marked)
             CALLGRIND_ZERO_STATS;
         const qint64 before = threadCpuNs();
