@@ -9,9 +9,11 @@
 // - the wake-ups of an idle program a second: the main menu alone, and exercise 2 with the
 //   caret in its answer box, before and after the caret's rest.
 #include "app/form.h"
+#include "common/random.h"
 #include "common/values.h"
 #include "support/longpaste.h"
 #include "support/modalwatcher.h"
+#include "support/scriptedrandom.h"
 #include "support/uitest.h"
 #include "tests/startup/firstpaint.h"
 
@@ -100,6 +102,8 @@ void BenchWindows::historyGrowth()
 {
     ModalWatcher watch;
     watch.arm();
+    // The same draws in every run of the bench, so that two builds answer the same items.
+    common::setRandomSource(testsupport::ScriptedRandom::seeded(20240914));
     Form* form = longpaste::openRun(QStringLiteral("tevu2"), 2);
     QVERIFY(form);
     auto* answer = form->control<TextBox>(QStringLiteral("Text1"));
@@ -149,7 +153,7 @@ void BenchWindows::historyGrowth()
         text[size_t(i)] = history->text().size();
     }
     std::printf("\nExercise 2's history in one sitting of %d right answers (%s; the Enter of one right "
-                "answer, processor time of the program's thread, median of the 9 answers up to the mark; "
+                "answer, processor time of the program's thread, median of the 50 answers up to the mark (from the 2nd); "
                 "growth of the heap in use per answer over the last 1,000 up to the mark, beside the UTF-16 text they "
                 "added):\n\n",
                 answers, qPrintable(QGuiApplication::platformName()));
@@ -158,7 +162,7 @@ void BenchWindows::historyGrowth()
     double first = 0;
     for (int mark : marks) {
         std::vector<qint64> around;
-        for (int i = mark - 8; i <= mark; ++i) {
+        for (int i = qMax(2, mark - 49); i <= mark; ++i) {
             if (times[size_t(i)] >= 0)
                 around.push_back(times[size_t(i)]);
         }
@@ -178,6 +182,7 @@ void BenchWindows::historyGrowth()
     std::fflush(stdout);
     watch.disarm();
     uitest::unloadAll();
+    common::setRandomSource({});
 }
 
 void BenchWindows::idleWakeups()
