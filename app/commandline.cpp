@@ -98,7 +98,7 @@ std::optional<int> answerWithoutWindows(int argc, char* argv[], bool displayMiss
     if (const std::optional<int> refused = refuseLeftovers(QApplication::arguments()))
         return refused;
     if (!options.helpAll())
-        return std::nullopt; // only Qt's options: the start goes on, and finds no display
+        return std::nullopt;     // only Qt's options: the start goes on, and finds no display
     options.parser.process(app); // shows the help with Qt's options, and exits
     return 0;
 }

@@ -35,8 +35,8 @@ QByteArray accessibilityBusOnRootWindow()
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         if (atom && atom->atom != XCB_ATOM_NONE && screen) {
             xcb_get_property_reply_t* property = xcb_get_property_reply(
-                connection,
-                xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr);
+                connection, xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
+                nullptr);
             if (property && property->format == 8)
                 address = QByteArray(static_cast<const char*>(xcb_get_property_value(property)),
                                      xcb_get_property_value_length(property));
