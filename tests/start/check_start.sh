@@ -74,6 +74,7 @@ main_menu_shown() {
 traced() {
     local name=$1
     shift
+    rm -f "$work/dbus-launch-ran"
     "${clean_env[@]}" "$@" strace -f -qq -e trace=execve,connect -o "$work/$name.trace" "$vimbo" \
         >"$work/$name.out" 2>&1 &
     local tracer=$!
