@@ -5,7 +5,6 @@
 #include "widgets/textbox.h"
 
 #include "common/desktop.h"
-#include "common/feedback.h"
 #include "common/markruns.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -208,7 +207,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    // Every character counts against the bound, printable or not; fitted() beeps.
+    // Every character counts against the bound, printable or not; fitted() reports the overflow.
     if (!m_locked && insertsText(event) && fitted(typed) != typed) {
         event->accept();
         return;
@@ -268,7 +267,7 @@ QString TextBox::marksAround(int from, int step) const
     return around;
 }
 
-QString TextBox::fitted(const QString& text, qsizetype reserved) const
+QString TextBox::fitted(const QString& text, qsizetype reserved)
 {
     const QTextCursor cursor = textCursor();
     // A row of marks goes on from the one before the caret into the one after the selection.
@@ -281,7 +280,7 @@ QString TextBox::fitted(const QString& text, qsizetype reserved) const
         kept.truncate(splitsPair ? room - 1 : room);
     }
     if (kept.size() != text.size())
-        common::beep();
+        emit overflowed();
     return kept;
 }
 

@@ -10,7 +10,7 @@
 // one; pasted text and text the program sets do not. Enter is left to the window, which gives
 // it to its default button. The learner can put at most `capacity` characters into a box, typed,
 // pasted or composed by an input method, and no long row of marks after one letter: what goes
-// past it is left out, with a beep.
+// past it is left out, and the box reports overflowed() (the windows beep).
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -45,6 +45,8 @@ public:
 
 signals:
     void changed();
+    // Typed, pasted or dropped text did not fit, in whole or in part.
+    void overflowed();
     void gotFocus();
     void lostFocus();
 
@@ -67,9 +69,9 @@ private:
     // How many more characters the learner may put in, the selection being replaced.
     qsizetype room() const;
     // What fits of `text` at the caret, `reserved` more characters coming before it: no more
-    // than the room, and no longer rows of marks than common::boundMarkRuns allows; a beep when
-    // that is not all of it.
-    QString fitted(const QString& text, qsizetype reserved = 0) const;
+    // than the room, and no longer rows of marks than common::boundMarkRuns allows;
+    // overflowed() when that is not all of it.
+    QString fitted(const QString& text, qsizetype reserved = 0);
     // The characters next to `from`, going back (step -1) or on (step 1), a row of marks' worth.
     QString marksAround(int from, int step) const;
 
