@@ -62,7 +62,9 @@ expect 1 "" "^vimbo: Unexpected argument 'lesson14'\.\$" lesson14
 expect 1 "" "^vimbo: cannot connect to a display (DISPLAY and WAYLAND_DISPLAY are not set)\$"
 expect 1 "" "^vimbo: cannot connect to a display (DISPLAY and WAYLAND_DISPLAY are not set)\$" -style Fusion
 # A display that is named but does not answer: the platform's own reason, not Qt's abort.
-DISPLAY_FOR_TEST=nowhere:9999 expect 1 "" "^vimbo: cannot connect to a display (could not connect to display nowhere:9999)\$"
+DISPLAY_FOR_TEST=:9999 expect 1 "" "^vimbo: cannot connect to a display (could not connect to display :9999)\$"
+# Qt's -display names one too.
+expect 1 "" "^vimbo: cannot connect to a display (could not connect to display :9998)\$" -display :9998
 # --help-all lists Qt's options too, as any Qt program's does.
 expect 0 "^  --platform <platformName" "" --help-all
 expect 0 "^  --reverse  " "" --help-all
