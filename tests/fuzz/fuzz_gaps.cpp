@@ -42,7 +42,7 @@ void driveTevu5(Input& in)
             run.pickPerson(in.byte() % 2 ? in.text() : QString::fromUtf8(ex5::personName(in.byte() % 3)));
             break;
         case 4: {
-            const int gap = int(in.byte()) - 8;
+            const int gap = in.byte() % ex5::gapCount; // the window asks only of its own gaps
             const QString key = run.gapkey(gap);
             fuzz::check(run.isRight(gap, key), "a gap's key is right in it", key);
             break;

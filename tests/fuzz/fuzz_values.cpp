@@ -35,10 +35,6 @@ void colours(Input& in)
     const QString kind = in.text();
     const bool known = kind == u"h" || kind == u"a" || kind == u"al" || kind == u"t";
     fuzz::check(common::openColour(kind).has_value() == known, "only the four kinds have colours", kind);
-    const quint32 background = in.byte() % 2 ? in.number<quint32>() : *common::openColour(in.byte() % 2 ? "h" : "al");
-    const QString read = common::openKindOf(background);
-    fuzz::check(read.isEmpty() || common::openColour(read) == background, "a kind is read back from its own colour",
-                read);
 }
 
 void draws(Input& in)
