@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/togglegap.h"
+#include "app/gapbox.h"
 
 #include "common/gapcolours.h"
 #include "widgets/colours.h"
@@ -28,17 +28,6 @@ void showGap(TextBox* box, bool open, const QString& kind)
         if (const auto colour = closedColour(kind))
             paintRole(box, QPalette::Base, *colour);
     }
-}
-
-void togglegap(TextBox* box, const QString& kind)
-{
-    if (box)
-        showGap(box, box->isLocked(), kind);
-}
-
-quint32 gapBackground(const TextBox* box)
-{
-    return bgrOf(box->palette().color(QPalette::Base));
 }
 
 } // namespace common
