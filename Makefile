@@ -28,9 +28,13 @@ deps:
 deps-program:
 	@packaging/install-deps.sh --program
 
-# Configures ./build, again whenever PRESET changes.
-configure = [ -f $(BUILD)/preset-$(PRESET).stamp ] || { cmake --preset $(PRESET) -B $(BUILD) && \
-	rm -f $(BUILD)/preset-*.stamp && touch $(BUILD)/preset-$(PRESET).stamp; }
+# Configures ./build, again whenever PRESET changes: with the tests, or for the program alone
+# (which needs none of the tests' packages) until a target wants the tests.
+configure = [ -f $(BUILD)/preset-$(PRESET).stamp ] || { cmake --preset $(PRESET) -B $(BUILD) -DBUILD_TESTING=ON && \
+	rm -f $(BUILD)/preset-*.stamp $(BUILD)/program-*.stamp && touch $(BUILD)/preset-$(PRESET).stamp; }
+configure-program = [ -f $(BUILD)/preset-$(PRESET).stamp ] || [ -f $(BUILD)/program-$(PRESET).stamp ] || \
+	{ cmake --preset $(PRESET) -B $(BUILD) -DBUILD_TESTING=OFF && \
+	rm -f $(BUILD)/preset-*.stamp $(BUILD)/program-*.stamp && touch $(BUILD)/program-$(PRESET).stamp; }
 
 build: deps
 	@$(configure)
@@ -38,7 +42,7 @@ build: deps
 
 # The program alone, none of the tests.
 run: deps-program
-	@$(configure)
+	@$(configure-program)
 	cmake --build $(BUILD) -j $(JOBS) --target vimbo
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "vimbo needs a display: run it in a desktop session, or give it one with 'xvfb-run make run'."; \

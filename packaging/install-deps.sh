@@ -11,8 +11,8 @@
 # Usage: install-deps.sh [--program]
 set -eu
 cd "$(dirname "$0")/.."
-profile=""
-[ "${1:-}" = --program ] && profile=nocheck
+profile="" target=deps
+[ "${1:-}" = --program ] && profile=nocheck target=deps-program
 
 # The Depends of the binary package, without the ${...} that dpkg fills in when it builds it.
 runtime=$(awk '/^#/ { next } /^Package:/ { pkg = 1 } pkg && /^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
@@ -32,7 +32,7 @@ elif command -v sudo >/dev/null 2>&1; then
     set -- sudo
 else
     echo "Packages from debian/control are missing, and installing them needs root. Run" >&2
-    echo "    su -c 'make deps'" >&2
+    echo "    su -c 'make $target'" >&2
     echo "(or install sudo and give yourself the right to use it), then this command again." >&2
     exit 1
 fi
