@@ -36,9 +36,12 @@ trap 'rm -rf "$tmp"' EXIT
 exec 9>/run/lock/vimbo-autopkgtest.lock
 flock 9
 installed=$(dpkg-query -W -f '${db:Status-Status}' vimbo 2>/dev/null)
-"$@" autopkgtest --output-dir "$tmp/out" "$deb" "$dsc" -- null >"$tmp/log" 2>&1
+# apt-get waits for another apt-get or dpkg of the machine rather than failing at once.
+echo 'DPkg::Lock::Timeout "300";' >"$tmp/apt.conf"
+"$@" env APT_CONFIG="$tmp/apt.conf" autopkgtest --output-dir "$tmp/out" "$deb" "$dsc" -- null >"$tmp/log" 2>&1
 status=$?
-[ "$installed" = installed ] || "$@" dpkg --purge vimbo >"$tmp/purge.log" 2>&1 ||
+[ "$installed" = installed ] ||
+    "$@" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q purge vimbo >"$tmp/purge.log" 2>&1 ||
     { cat "$tmp/purge.log"; echo "FAIL: vimbo could not be purged again"; status=1; }
 if [ "$status" != 0 ]; then
     cat "$tmp/log"
