@@ -106,7 +106,8 @@ bench: deps
 # The Debian source and binary packages, built by dpkg-buildpackage from a copy of the checkout in
 # $(BUILD)/package/, with the tests that need no X server (DEB_BUILD_OPTIONS=nocheck skips them).
 package: deps
-	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" packaging/build-deb.sh $(BUILD)/package
+	DEB_BUILD_OPTIONS="$(strip $(if $(filter parallel=%,$(DEB_BUILD_OPTIONS)),,parallel=$(JOBS)) $(DEB_BUILD_OPTIONS))" \
+	    packaging/build-deb.sh $(BUILD)/package
 	@ls -1 $(BUILD)/package/*.deb
 
 # The one format target: every C++ file git tracks, with .clang-format.
