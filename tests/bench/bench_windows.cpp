@@ -114,7 +114,8 @@ void BenchWindows::historyGrowth()
     QVERIFY(answer && history && start && next && solution);
 
     // VIMBO_BENCH_ANSWERS shortens the sitting, for a run under callgrind (the Enter of each mark,
-    // and of the answer before it, then counts its instructions in a dump of its own).
+    // and of the answer before it, then counts its instructions in a dump of its own; give Qt Test
+    // the time with QTEST_FUNCTION_TIMEOUT).
     const int answers = qBound(10, qEnvironmentVariableIntValue("VIMBO_BENCH_ANSWERS") ?: 3000, 3000);
     std::vector<int> marks;
     for (int mark : {10, 1000, 3000}) {
