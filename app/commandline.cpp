@@ -21,11 +21,15 @@ struct Options
                             QStringLiteral("Displays this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version information.")};
+    QCommandLineOption readAloud{QStringLiteral("read-aloud"),
+                                 QStringLiteral("Starts with Read aloud on: the exercises say their Hungarian through "
+                                                "the desktop's speech service (F5 says the item on show again).")};
 
     Options()
     {
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(readAloud);
         parser.setApplicationDescription(
             QStringLiteral("Typed drills for learners of Hungarian: six exercises of one lesson of a course book.\n"
                            "Qt's own options, such as -platform NAME, -style NAME and -reverse, are taken as well\n"
@@ -80,6 +84,13 @@ std::optional<int> answerWithoutWindows(int argc, char* argv[])
     else
         write(stdout, options.parser.helpText());
     return 0;
+}
+
+bool readAloudAsked(const QStringList& arguments)
+{
+    Options options;
+    options.parser.parse(arguments);
+    return options.parser.isSet(options.readAloud);
 }
 
 std::optional<int> refuseLeftovers(const QStringList& arguments)

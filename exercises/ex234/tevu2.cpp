@@ -10,6 +10,7 @@
 #include "common/values.h"
 #include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "speech/spoken.h"
 #include "widgets/colours.h"
 
 #include <QLabel>
@@ -358,6 +359,11 @@ void Tevu2::addHistory(const QString& lines)
 
 // Start and Restart. Only a Plus run of exercise 3 begins with an empty history; elsewhere a
 // Restart keeps it.
+QString Tevu2::spokenItem() const
+{
+    return m_run.spokenItem();
+}
+
 void Tevu2::Command1_Click()
 {
     ui.next->setEnabled(true);
@@ -368,6 +374,7 @@ void Tevu2::Command1_Click()
         ui.history->setText(QString());
     m_run.start();
     showItem(m_run.display());
+    readAloud(m_run.spokenItem());
     if (!plus) {
         ui.plus->show();
         if (exercise3) {
@@ -416,6 +423,8 @@ void Tevu2::Command2_Click()
 void Tevu2::rightanswer(const ex234::NextResult& result)
 {
     addHistory(result.history);
+    // The sentence accepted, then the next item, if there is one.
+    readAloud(speech::utterance({result.accepted, m_run.spokenItem()}));
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
         showItem(m_run.display());
@@ -475,6 +484,7 @@ void Tevu2::Command8_Click()
     const std::optional<QString> text = m_run.solution();
     if (!text)
         return;
+    readAloud(text->mid(common::solutionPrefix.size()));
     common::message(QMessageBox::Information, *text);
     answerBox()->setFocus();
 }

@@ -57,6 +57,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
 
 private:
     // "&2", "&3" and "&4" switch the window to their exercise.

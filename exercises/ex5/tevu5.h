@@ -6,6 +6,7 @@
 
 #include "app/exerciseframe.h"
 #include "common/gapcontext.h"
+#include "speech/spoken.h"
 #include "exercises/ex5/run.h"
 
 #include <array>
@@ -47,6 +48,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +62,7 @@ private:
     TextBox* currentGap() const { return gap(m_run.curgap()); }
     void showGap(int index);
     QList<common::TextPiece> story() const;
+    speech::GapReader gapReader() const;
     void describeGap(int index);
     void focusGap(int index);
 

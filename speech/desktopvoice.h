@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "speech/voice.h"
+
+#include <QThread>
+
+class QTextToSpeech;
+
+namespace speech {
+
+class DesktopSpeaker;
+
+// The desktop's speech service (speech-dispatcher) through Qt's TextToSpeech. Connecting to the
+// service may start it, which takes seconds, so the engine lives in a thread of its own and the
+// windows never wait for it.
+class DesktopVoice : public Voice
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopVoice(QObject* parent = nullptr);
+    ~DesktopVoice() override;
+
+    void open(const QLocale& locale) override;
+    void say(const QString& text) override;
+
+    // The engine's last state, as QTextToSpeech gives it (Ready, Speaking, ...); for tests.
+    int engineState() const { return m_engineState; }
+
+signals:
+    void engineStateChanged(int state);
+
+private:
+    QThread m_thread;
+    DesktopSpeaker* m_speaker = nullptr;
+    int m_engineState = 0;
+};
+
+// The program's voice, for ReadAloud::setVoiceFactory.
+Voice* desktopVoice(QObject* parent);
+
+} // namespace speech
