@@ -138,8 +138,8 @@ void ExerciseWindow::showReadAloud()
     m_speak->setChecked(readAloud.isOn());
     m_speak->setEnabled(readAloud.canBeSwitchedOn());
     const QString reason = speech::unavailableReason(readAloud.availability());
-    m_speak->setStatusTip(reason.isEmpty() ? QStringLiteral("Reads the Hungarian aloud; F5 reads the item on show again.")
-                                           : reason);
+    m_speak->setStatusTip(
+        reason.isEmpty() ? QStringLiteral("Reads the Hungarian aloud; F5 reads the item on show again.") : reason);
     m_speak->setToolTip(reason);
 }
 

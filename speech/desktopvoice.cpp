@@ -26,9 +26,8 @@ public:
             emit opened(Availability::NoService);
             return;
         }
-        connect(m_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-            emit stateChanged(int(state));
-        });
+        connect(m_engine, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State state) { emit stateChanged(int(state)); });
         // Another language's voice would read Hungarian with its own sounds: only a voice of the
         // language asked for will do, whatever the engine falls back to.
         m_engine->setLocale(locale);

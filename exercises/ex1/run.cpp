@@ -73,8 +73,8 @@ NextResult Tevu1Run::next(const QString& text1, const QString& text2)
 // The history shows the word box as the learner left it and the suffix without its spaces.
 NextResult Tevu1Run::acceptanswer(const QString& text1, const QString& text2)
 {
-    NextResult result{Outcome::NextWord, text1 + common::stripSpaces(text2) + historySeparator,
-                      m_answers[std::size_t(m_wordno)], {}};
+    NextResult result{
+        Outcome::NextWord, text1 + common::stripSpaces(text2) + historySeparator, m_answers[std::size_t(m_wordno)], {}};
     m_wordOnShow = false;
     ++m_solved;
     if (m_solved < wordCount) {

@@ -4,11 +4,10 @@
 
 #include "exercises/ex234/run.h"
 
-#include "speech/spoken.h"
-
 #include "common/tidyup.h"
 #include "common/values.h"
 #include "exercises/ex234/verbforms.h"
+#include "speech/spoken.h"
 
 #include <iterator>
 #include <utility>

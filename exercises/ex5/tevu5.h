@@ -6,8 +6,8 @@
 
 #include "app/exerciseframe.h"
 #include "common/gapcontext.h"
-#include "speech/spoken.h"
 #include "exercises/ex5/run.h"
+#include "speech/spoken.h"
 
 #include <array>
 
