@@ -42,6 +42,7 @@ public:
         }
         if (!voices.contains(m_engine->voice()))
             m_engine->setVoice(voices.constFirst());
+        emit chose(m_engine->voice().name(), m_engine->voice().locale());
         m_ready = true;
         emit opened(Availability::Ready);
     }
@@ -58,6 +59,7 @@ public:
 
 signals:
     void opened(speech::Availability availability);
+    void chose(const QString& name, const QLocale& locale);
     void stateChanged(int state);
 
 private:
@@ -85,6 +87,10 @@ void DesktopVoice::open(const QLocale& locale)
     m_speaker->moveToThread(&m_thread);
     // The engine is made and ended in its own thread.
     connect(&m_thread, &QThread::finished, m_speaker, &QObject::deleteLater);
+    connect(m_speaker, &DesktopSpeaker::chose, this, [this](const QString& name, const QLocale& locale) {
+        m_voiceName = name;
+        m_voiceLocale = locale;
+    });
     connect(m_speaker, &DesktopSpeaker::opened, this, &Voice::opened);
     connect(m_speaker, &DesktopSpeaker::stateChanged, this, [this](int state) {
         m_engineState = state;

@@ -28,7 +28,10 @@ public:
     void open(const QLocale& locale) override;
     void say(const QString& text) override;
 
-    // The engine's last state, as QTextToSpeech gives it (Ready, Speaking, ...); for tests.
+    // The voice chosen once Ready, and the engine's last state, as QTextToSpeech gives it
+    // (Ready, Speaking, ...); for tests.
+    const QString& voiceName() const { return m_voiceName; }
+    const QLocale& voiceLocale() const { return m_voiceLocale; }
     int engineState() const { return m_engineState; }
 
 signals:
@@ -37,6 +40,8 @@ signals:
 private:
     QThread m_thread;
     DesktopSpeaker* m_speaker = nullptr;
+    QString m_voiceName;
+    QLocale m_voiceLocale;
     int m_engineState = 0;
 };
 
