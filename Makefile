@@ -16,7 +16,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
            desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
            openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi \
-           qt6-base-private-dev
+           qt6-base-private-dev qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher \
+           speech-dispatcher-espeak-ng
 FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
