@@ -65,6 +65,9 @@ QString utterance(const QStringList& parts)
             continue;
         if (!isPunctuation(sentence.back()))
             sentence += u'.';
+        // A full stop before a small letter does not end a sentence for the voice.
+        if (!sentences.isEmpty())
+            sentence[0] = sentence[0].toUpper();
         sentences.append(sentence);
     }
     return sentences.join(u' ');

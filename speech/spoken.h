@@ -16,8 +16,8 @@
 namespace speech {
 
 // Several texts said as one utterance, each as a sentence of its own: the spaces around each are
-// squeezed, empty ones are left out, and one that does not end in punctuation gets a full stop,
-// so that the voice pauses between them.
+// squeezed, empty ones are left out, one that does not end in punctuation gets a full stop, and
+// each after the first begins with a capital letter, so that the voice pauses between them.
 QString utterance(const QStringList& parts);
 
 // How a gap of a gap-filling text is read: its text, and whether it is a word of its own or the

@@ -155,30 +155,30 @@ void TestReadAloud::whatIsSaid_data()
     QTest::newRow("exercise 1: the word, the form accepted and the next word")
         << "tevu1" << 0 << QList<double>{rFor(1, 1, 35), rFor(2, 1, 35)} << "Text2"
         << "val"
-        << "Command12" << QStringList{"hajó", "hajó", "hajóval", "hajóval. bicikli.", "bicikli"};
+        << "Command12" << QStringList{"hajó", "hajó", "hajóval", "hajóval. Bicikli.", "bicikli"};
     QTest::newRow("exercise 2: the question and the word in brackets")
         << "tevu2" << 2 << QList<double>{rFor(0, 0, 7), rFor(5, 0, 7)} << "Text1"
         << "Vonattal utazunk."
         << "Command8"
-        << QStringList{"Ti mivel utaztok Szegedre? vonattal.", "Ti mivel utaztok Szegedre? vonattal.",
+        << QStringList{"Ti mivel utaztok Szegedre? Vonattal.", "Ti mivel utaztok Szegedre? Vonattal.",
                        "Vonattal utazunk.", "Vonattal utazunk. Kivel bérel lakást Albert? Péter, Viktor.",
                        "Kivel bérel lakást Albert? Péter, Viktor."};
     QTest::newRow("exercise 3: the sentence with its gap, and the verb")
         << "tevu2" << 3 << QList<double>{rFor(3, 0, 9), rFor(0, 0, 9)} << "Text2"
         << "teszel"
         << "Command8"
-        << QStringList{"Mennyi cukrot – a kávédba? tesz.", "Mennyi cukrot – a kávédba? tesz.", "teszel",
-                       "Mennyi cukrot teszel a kávédba? Melyik süteményt – ? kér.", "Melyik süteményt – ? kér."};
+        << QStringList{"Mennyi cukrot – a kávédba? Tesz.", "Mennyi cukrot – a kávédba? Tesz.", "teszel",
+                       "Mennyi cukrot teszel a kávédba? Melyik süteményt – ? Kér.", "Melyik süteményt – ? Kér."};
     QTest::newRow("exercise 4: the speaker's words and the verb of saying")
         << "tevu2" << 4 << QList<double>{rFor(3, 0, 8), rFor(0, 0, 8)} << "Text1"
         << "A gyerekek azt mondják, hogy nagyon szeretik a palacsintát."
         << "Command8"
-        << QStringList{"gyerekek: Nagyon szeretjük a palacsintát. mond.",
-                       "gyerekek: Nagyon szeretjük a palacsintát. mond.",
+        << QStringList{"gyerekek: Nagyon szeretjük a palacsintát. Mond.",
+                       "gyerekek: Nagyon szeretjük a palacsintát. Mond.",
                        "A gyerekek azt mondják, hogy nagyon szeretik a palacsintát.",
                        "A gyerekek azt mondják, hogy nagyon szeretik a palacsintát. Éva: Én nem ehetek süteményt. "
-                       "mond.",
-                       "Éva: Én nem ehetek süteményt. mond."};
+                       "Mond.",
+                       "Éva: Én nem ehetek süteményt. Mond."};
     QTest::newRow("exercise 5: the sentence of the gap, the word it completes")
         << "tevu5" << 0 << QList<double>{} << "Text1(0)"
         << "ják"

@@ -63,7 +63,9 @@ void TestSpoken::utterance_data()
     QTest::newRow("nothing") << QStringList{} << QString();
     QTest::newRow("a word gets a full stop") << QStringList{"hajó"} << "hajó.";
     QTest::newRow("a question keeps its mark")
-        << QStringList{"  Ti mivel utaztok Szegedre?", "vonattal"} << "Ti mivel utaztok Szegedre? vonattal.";
+        << QStringList{"  Ti mivel utaztok Szegedre?", "vonattal"} << "Ti mivel utaztok Szegedre? Vonattal.";
+    QTest::newRow("each part after the first begins a sentence")
+        << QStringList{"hajóval", "bicikli"} << "hajóval. Bicikli.";
     QTest::newRow("spaces and line breaks squeezed, empty parts left out")
         << QStringList{"", "Vonattal\r\n  utazunk.", "   ", "Kivel mentek?"} << "Vonattal utazunk. Kivel mentek?";
 }
