@@ -68,15 +68,18 @@ private:
     bool m_ready = false;
 };
 
-DesktopVoice::DesktopVoice(QObject* parent) : Voice(parent)
+DesktopVoice::DesktopVoice(QObject* parent) : Voice(parent), m_thread(new QThread)
 {
-    m_thread.setObjectName(QStringLiteral("speech"));
+    m_thread->setObjectName(QStringLiteral("speech"));
 }
 
 DesktopVoice::~DesktopVoice()
 {
-    m_thread.quit();
-    m_thread.wait();
+    // The voice ends with the program. A speech service that does not answer must not keep the
+    // program from ending: after a while the thread is left to end with the process.
+    m_thread->quit();
+    if (m_thread->wait(QDeadlineTimer(3000)))
+        delete m_thread;
 }
 
 void DesktopVoice::open(const QLocale& locale)
@@ -84,9 +87,9 @@ void DesktopVoice::open(const QLocale& locale)
     if (m_speaker)
         return;
     m_speaker = new DesktopSpeaker;
-    m_speaker->moveToThread(&m_thread);
+    m_speaker->moveToThread(m_thread);
     // The engine is made and ended in its own thread.
-    connect(&m_thread, &QThread::finished, m_speaker, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_speaker, &QObject::deleteLater);
     connect(m_speaker, &DesktopSpeaker::chose, this, [this](const QString& name, const QLocale& locale) {
         m_voiceName = name;
         m_voiceLocale = locale;
@@ -96,7 +99,7 @@ void DesktopVoice::open(const QLocale& locale)
         m_engineState = state;
         emit engineStateChanged(state);
     });
-    m_thread.start();
+    m_thread->start();
     QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker, locale] { speaker->open(locale); });
 }
 

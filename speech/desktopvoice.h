@@ -38,7 +38,7 @@ signals:
     void engineStateChanged(int state);
 
 private:
-    QThread m_thread;
+    QThread* m_thread;
     DesktopSpeaker* m_speaker = nullptr;
     QString m_voiceName;
     QLocale m_voiceLocale;
