@@ -27,6 +27,7 @@ private slots:
     void cleanup() { finishQuietly(m_watch); }
 
     void speaksTheSolution();
+    void serviceThatDoesNotAnswer();
 
 private:
     ModalWatcher m_watch;
@@ -64,6 +65,24 @@ void TestSpeechService::speaksTheSolution()
         std::any_of(states.cbegin(), states.cend(),
                     [](const QList<QVariant>& state) { return state.at(0).toInt() == QTextToSpeech::Speaking; }),
         15000);
+}
+
+// A speech service that cannot be reached: Read aloud is greyed out and names the package, and
+// the exercise goes on.
+void TestSpeechService::serviceThatDoesNotAnswer()
+{
+    speech::ReadAloud::instance().reset();
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/speechd.sock");
+    Form* form = showWindow(QStringLiteral("tevu1"), 0);
+    auto* item = form->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    item->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!item->isEnabled(), 30000);
+    qunsetenv("SPEECHD_ADDRESS");
+    QVERIFY(!item->isChecked());
+    QCOMPARE(speech::ReadAloud::instance().availability(), speech::Availability::NoService);
+    QVERIFY(item->statusTip().endsWith(QStringLiteral("install the package speech-dispatcher.")));
+    click(form->control<QPushButton>(QStringLiteral("Command1")));
+    QVERIFY(!form->control<TextBox>(QStringLiteral("Text1"))->text().isEmpty());
 }
 
 QTEST_MAIN(TestSpeechService)
