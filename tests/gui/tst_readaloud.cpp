@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/ex1/tevu1.h"
-#include "exercises/ex234/tevu2.h"
+#include "common/random.h"
 #include "support/recordingvoice.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
@@ -75,8 +74,7 @@ void TestReadAloud::cleanup()
 {
     finishQuietly(m_watch);
     m_voices.uninstall();
-    Tevu1::setRandomSource({});
-    Tevu2::setRandomSource({});
+    common::setRandomSource({});
 }
 
 void TestReadAloud::everyExerciseWindow_data()
@@ -203,8 +201,7 @@ void TestReadAloud::whatIsSaid()
     QFETCH(QString, answer);
     QFETCH(QString, solution);
     QFETCH(QStringList, said);
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(draws));
-    Tevu2::setRandomSource(testsupport::ScriptedRandom::cycling(draws));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling(draws));
     Form* form = showWindow(name, selector);
     switchOn(form);
 
@@ -231,7 +228,7 @@ void TestReadAloud::whatIsSaid()
 // Off, a whole item is done and nothing is said, nor is any voice made.
 void TestReadAloud::silentWhenOff()
 {
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
     Form* form = showWindow(QStringLiteral("tevu1"), 0);
     switchOn(form);
     speakItem(form)->trigger(); // off again
@@ -260,7 +257,7 @@ void TestReadAloud::silentWhenOff()
 void TestReadAloud::saidOnceTheVoiceIsReady()
 {
     m_voices.install(Availability::Ready, true);
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
     Form* form = showWindow(QStringLiteral("tevu1"), 0);
     switchOn(form);
     click(form->control<QPushButton>(QStringLiteral("Command1")));
@@ -293,7 +290,7 @@ void TestReadAloud::unavailable()
         m_voices.install(Availability(availability));
     else
         m_voices.uninstall();
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({rFor(1, 1, 35)}));
     Form* form = showWindow(QStringLiteral("tevu1"), 0);
     QAction* item = speakItem(form);
     item->trigger();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/ex1/tevu1.h"
+#include "common/random.h"
 #include "speech/desktopvoice.h"
 #include "speech/readaloud.h"
 #include "support/scriptedrandom.h"
@@ -45,7 +45,7 @@ void TestSpeechService::initTestCase()
 
 void TestSpeechService::speaksTheSolution()
 {
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({(24 - 0.5) / 35})); // újságíró
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({(24 - 0.5) / 35})); // újságíró
     Form* form = showWindow(QStringLiteral("tevu1"), 0);
     auto* item = form->findChild<QAction*>(QStringLiteral("mnuSpeak"));
     item->trigger();
