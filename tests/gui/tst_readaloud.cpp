@@ -13,6 +13,7 @@
 
 using namespace uitest;
 using speech::Availability;
+using testsupport::rFor;
 
 namespace {
 
@@ -28,12 +29,6 @@ void pressF5(QWidget* form)
     QVERIFY(QTest::qWaitForWindowActive(form));
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : form, Qt::Key_F5);
-}
-
-// The r that draws item `index` of a range from 0 (or 1) to `high`.
-double rFor(int index, int low, int high)
-{
-    return (index - low + 0.5) / (high - low + 1);
 }
 
 } // namespace

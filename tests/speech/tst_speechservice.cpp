@@ -45,7 +45,7 @@ void TestSpeechService::initTestCase()
 
 void TestSpeechService::speaksTheSolution()
 {
-    common::setRandomSource(testsupport::ScriptedRandom::cycling({(24 - 0.5) / 35})); // újságíró
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({testsupport::rFor(24, 1, 35)})); // újságíró
     Form* form = showWindow(QStringLiteral("tevu1"), 0);
     auto* item = form->findChild<QAction*>(QStringLiteral("mnuSpeak"));
     item->trigger();
