@@ -4,69 +4,30 @@
 
 #include "speech/desktopvoice.h"
 
-#include <QTextToSpeech>
-#include <QVoice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLibrary>
 
 namespace speech {
+namespace {
 
-// The engine, in the voice's thread.
-class DesktopSpeaker : public QObject
+const QString moduleName = QStringLiteral("vimbo-speechd.so");
+
+// The engine of the module, or nullptr when the module or Qt's TextToSpeech is missing.
+QObject* loadSpeaker()
 {
-    Q_OBJECT
-
-public:
-    void open(const QLocale& locale)
-    {
-        if (!QTextToSpeech::availableEngines().contains(engineName)) {
-            emit opened(Availability::NoEngine);
-            return;
-        }
-        m_engine = new QTextToSpeech(engineName, this);
-        if (m_engine->state() == QTextToSpeech::Error) {
-            emit opened(Availability::NoService);
-            return;
-        }
-        connect(m_engine, &QTextToSpeech::stateChanged, this,
-                [this](QTextToSpeech::State state) { emit stateChanged(int(state)); });
-        // Another language's voice would read Hungarian with its own sounds: only a voice of the
-        // language asked for will do, whatever the engine falls back to.
-        m_engine->setLocale(locale);
-        QList<QVoice> voices;
-        for (const QVoice& voice : m_engine->availableVoices()) {
-            if (voice.locale().language() == locale.language())
-                voices.append(voice);
-        }
-        if (m_engine->locale().language() != locale.language() || voices.isEmpty()) {
-            emit opened(Availability::NoVoice);
-            return;
-        }
-        if (!voices.contains(m_engine->voice()))
-            m_engine->setVoice(voices.constFirst());
-        emit chose(m_engine->voice().name(), m_engine->voice().locale());
-        m_ready = true;
-        emit opened(Availability::Ready);
+    for (const QString& path : DesktopVoice::modulePaths()) {
+        QLibrary module(path);
+        if (!module.load())
+            continue;
+        using Make = QObject* (*)();
+        if (const auto make = reinterpret_cast<Make>(module.resolve("vimbo_speech_speaker")))
+            return make();
     }
+    return nullptr;
+}
 
-    void say(const QString& text)
-    {
-        if (!m_ready)
-            return;
-        if (m_engine->state() == QTextToSpeech::Speaking)
-            m_engine->stop(QTextToSpeech::BoundaryHint::Immediate);
-        if (!text.isEmpty())
-            m_engine->say(text);
-    }
-
-signals:
-    void opened(speech::Availability availability);
-    void chose(const QString& name, const QLocale& locale);
-    void stateChanged(int state);
-
-private:
-    static inline const QString engineName = QStringLiteral("speechd");
-    QTextToSpeech* m_engine = nullptr;
-    bool m_ready = false;
-};
+} // namespace
 
 DesktopVoice::DesktopVoice(QObject* parent) : Voice(parent), m_thread(new QThread)
 {
@@ -82,31 +43,54 @@ DesktopVoice::~DesktopVoice()
         delete m_thread;
 }
 
+QStringList DesktopVoice::modulePaths()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here + QStringLiteral("/../lib/vimbo/speech/") + moduleName,
+            here + QStringLiteral("/lib/vimbo/speech/") + moduleName};
+}
+
 void DesktopVoice::open(const QLocale& locale)
 {
-    if (m_speaker)
+    if (m_opening)
         return;
-    m_speaker = new DesktopSpeaker;
+    m_opening = true;
+    m_speaker = loadSpeaker();
+    if (!m_speaker) {
+        emit opened(Availability::NoEngine);
+        return;
+    }
     m_speaker->moveToThread(m_thread);
     // The engine is made and ended in its own thread.
     connect(m_thread, &QThread::finished, m_speaker, &QObject::deleteLater);
-    connect(m_speaker, &DesktopSpeaker::chose, this, [this](const QString& name, const QLocale& locale) {
-        m_voiceName = name;
-        m_voiceLocale = locale;
-    });
-    connect(m_speaker, &DesktopSpeaker::opened, this, &Voice::opened);
-    connect(m_speaker, &DesktopSpeaker::stateChanged, this, [this](int state) {
-        m_engineState = state;
-        emit engineStateChanged(state);
-    });
+    connect(m_speaker, SIGNAL(opened(int)), this, SLOT(speakerOpened(int)));
+    connect(m_speaker, SIGNAL(chose(QString, QLocale)), this, SLOT(speakerChose(QString, QLocale)));
+    connect(m_speaker, SIGNAL(stateChanged(int)), this, SLOT(speakerStateChanged(int)));
     m_thread->start();
-    QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker, locale] { speaker->open(locale); });
+    QMetaObject::invokeMethod(m_speaker, "open", Qt::QueuedConnection, Q_ARG(QLocale, locale));
 }
 
 void DesktopVoice::say(const QString& text)
 {
     if (m_speaker)
-        QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker, text] { speaker->say(text); });
+        QMetaObject::invokeMethod(m_speaker, "say", Qt::QueuedConnection, Q_ARG(QString, text));
+}
+
+void DesktopVoice::speakerOpened(int availability)
+{
+    emit opened(Availability(availability));
+}
+
+void DesktopVoice::speakerChose(const QString& name, const QLocale& locale)
+{
+    m_voiceName = name;
+    m_voiceLocale = locale;
+}
+
+void DesktopVoice::speakerStateChanged(int state)
+{
+    m_engineState = state;
+    emit engineStateChanged(state);
 }
 
 Voice* desktopVoice(QObject* parent)
@@ -115,5 +99,3 @@ Voice* desktopVoice(QObject* parent)
 }
 
 } // namespace speech
-
-#include "desktopvoice.moc"

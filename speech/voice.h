@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "speech/availability.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -13,18 +15,6 @@
 // which says them through a Voice. The program's voice is the desktop's speech service; window
 // tests put a recording voice in its place.
 namespace speech {
-
-// Whether a voice can speak the language it was opened for, and if not, what is missing.
-enum class Availability {
-    Unknown,   // not opened yet, or still opening
-    Ready,     // it speaks the language
-    NoEngine,  // Qt has no speech engine for the desktop's speech service
-    NoService, // the speech service does not answer
-    NoVoice,   // the service has no voice for the language
-};
-
-// Why Read aloud cannot be switched on, and which Debian package mends it; empty while it can.
-QString unavailableReason(Availability availability);
 
 class Voice : public QObject
 {
