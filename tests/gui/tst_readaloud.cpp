@@ -47,7 +47,7 @@ private slots:
     }
     void cleanup();
 
-    void offWhenTheProgramStarts_data() { everyExerciseWindow_data(); }
+    void offWhenTheProgramStarts_data() { everyWindow_data(); }
     void offWhenTheProgramStarts();
     void carriesOverToEveryWindow();
     void whatIsSaid_data();
@@ -58,7 +58,6 @@ private slots:
     void unavailable();
 
 private:
-    static void everyExerciseWindow_data();
     void switchOn(Form* form);
 
     ModalWatcher m_watch;
@@ -72,16 +71,6 @@ void TestReadAloud::cleanup()
     common::setRandomSource({});
 }
 
-void TestReadAloud::everyExerciseWindow_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("selector");
-    QTest::newRow("tevu1") << "tevu1" << 0;
-    QTest::newRow("tevu2") << "tevu2" << 2;
-    QTest::newRow("tevu5") << "tevu5" << 0;
-    QTest::newRow("tevu6") << "tevu6" << 0;
-}
-
 void TestReadAloud::switchOn(Form* form)
 {
     QAction* item = speakItem(form);
@@ -90,13 +79,19 @@ void TestReadAloud::switchOn(Form* form)
     QVERIFY(item->isChecked());
 }
 
-// The item stands below On&Top, unchecked, and no voice is made before it is switched on.
+// In every exercise window the item stands below On&Top, unchecked, and no voice is made before
+// it is switched on; the main menu and the About box have none.
 void TestReadAloud::offWhenTheProgramStarts()
 {
     QFETCH(QString, name);
     QFETCH(int, selector);
     Form* form = showWindow(name, selector);
+    QVERIFY(form);
     QAction* item = speakItem(form);
+    if (!name.startsWith(QStringLiteral("tevu"))) {
+        QVERIFY(!item);
+        return;
+    }
     QVERIFY(item);
     const QList<QAction*> options = form->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
     QCOMPARE(options.size(), 2);
