@@ -36,9 +36,15 @@ DesktopVoice::DesktopVoice(QObject* parent) : Voice(parent), m_thread(new QThrea
 
 DesktopVoice::~DesktopVoice()
 {
-    // The voice ends with the program. A speech service that does not answer must not keep the
-    // program from ending: after a while the thread is left to end with the process.
-    m_thread->quit();
+    // The voice ends with the program: the engine is ended in its own thread, which then stops.
+    // A speech service that does not answer must not keep the program from ending: after a
+    // while the thread is left to end with the process.
+    if (m_speaker) {
+        QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker] {
+            delete speaker;
+            QThread::currentThread()->quit();
+        });
+    }
     if (m_thread->wait(QDeadlineTimer(3000)))
         delete m_thread;
 }
@@ -61,8 +67,6 @@ void DesktopVoice::open(const QLocale& locale)
         return;
     }
     m_speaker->moveToThread(m_thread);
-    // The engine is made and ended in its own thread.
-    connect(m_thread, &QThread::finished, m_speaker, &QObject::deleteLater);
     connect(m_speaker, SIGNAL(opened(int)), this, SLOT(speakerOpened(int)));
     connect(m_speaker, SIGNAL(chose(QString, QLocale)), this, SLOT(speakerChose(QString, QLocale)));
     connect(m_speaker, SIGNAL(stateChanged(int)), this, SLOT(speakerStateChanged(int)));

@@ -6,8 +6,8 @@
 
 # Runs a test with the desktop's speech service of its own: a private session bus, and
 # speech-dispatcher started on a private runtime dir, stopped again afterwards. There is no sound
-# card: the test reads what was said from the engine's state. Exits 77 (skipped) only when
-# speech-dispatcher cannot start.
+# card: the voice speaks into ALSA's null device, and the test reads what was said from the
+# engine's state. Exits 77 (skipped) only when speech-dispatcher cannot start.
 # Usage: run-with-speechd.sh TEST [ARGUMENT...]
 set -u
 for tool in dbus-run-session speech-dispatcher; do
@@ -20,6 +20,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$HOME"
+# Without a sound card the voice would wait for one for ever: it speaks into ALSA's null device,
+# at the pace of real sound, and is done when the utterance is.
+mkdir "$XDG_CONFIG_HOME/speech-dispatcher"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 export SERVER_LOG="$work/speechd.log"
 
 dbus-run-session -- sh -c '
