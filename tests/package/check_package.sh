@@ -42,8 +42,12 @@ head -n 1 "$tmp/root/usr/share/doc/vimbo/copyright" | grep -q '^Format: https://
     fail "the copyright file is not machine-readable"
 for f in usr/bin/vimbo usr/lib/vimbo/speech/vimbo-speechd.so; do
     ! readelf -S "$tmp/root/$f" | grep -q -e '\.symtab' -e '\.debug_' || fail "$f is not stripped"
-    hardening-check "$tmp/root/$f" || fail "$f lacks some hardening"
 done
+hardening-check "$tmp/root/usr/bin/vimbo" || fail "usr/bin/vimbo lacks some hardening"
+# The speech engine's only call that fortifying could guard is a memmove of Qt's lists, whose size
+# is known at run time alone: hardening-check would call it unprotected.
+hardening-check --nofortify "$tmp/root/usr/lib/vimbo/speech/vimbo-speechd.so" ||
+    fail "usr/lib/vimbo/speech/vimbo-speechd.so lacks some hardening"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/vimbo" --version) ||
     fail "the unpacked vimbo --version exits with $?"
