@@ -10,6 +10,7 @@
 #include "common/values.h"
 #include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "speech/spoken.h"
 #include "widgets/colours.h"
 
 #include <QLabel>
@@ -343,6 +344,11 @@ void Tevu2::addHistory(const QString& lines)
     ui.history->appendText(lines);
 }
 
+QString Tevu2::spokenItem() const
+{
+    return m_run.spokenItem();
+}
+
 // Start and Restart.
 void Tevu2::Command1_Click()
 {
@@ -352,6 +358,7 @@ void Tevu2::Command1_Click()
     if (started.clearHistory)
         ui.history->setText(QString());
     showItem(m_run.display());
+    readAloud(m_run.spokenItem());
     if (started.offerPlus)
         ui.plus->show();
     if (started.showPlusNote) {
@@ -399,6 +406,8 @@ void Tevu2::Command2_Click()
 void Tevu2::rightanswer(const ex234::NextResult& result)
 {
     addHistory(result.history);
+    // The sentence accepted, then the next item, if there is one.
+    readAloud(speech::utterance({result.accepted, m_run.spokenItem()}));
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
         showItem(m_run.display());
@@ -454,6 +463,7 @@ void Tevu2::Command8_Click()
     const std::optional<QString> text = m_run.solution();
     if (!text)
         return;
+    readAloud(text->mid(common::solutionPrefix.size()));
     common::message(QMessageBox::Information, *text);
     answerBox()->setFocus();
 }

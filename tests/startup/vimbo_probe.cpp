@@ -12,6 +12,8 @@
 #include "app/fonts.h"
 #include "app/form.h"
 #include "app/registry.h"
+#include "speech/desktopvoice.h"
+#include "speech/readaloud.h"
 #include "tests/startup/firstpaint.h"
 #include "tests/startup/windowshape.h"
 
@@ -160,6 +162,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vimbo"));
     fonts::setUpLook();
     registry::addProgramWindows();
+    // As the program: the voice is made only when Read aloud is switched on, which no run here does.
+    speech::ReadAloud::instance().setVoiceFactory(speech::desktopVoice);
     startupprobe::PaintWatcher watcher;
     const std::vector<Step> list = steps();
     watcher.expect({QStringLiteral("hatter"), QStringLiteral("alap")}, [&] {
