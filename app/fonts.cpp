@@ -5,8 +5,10 @@
 #include "app/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
+#include <iterator>
 
 namespace fonts {
 
@@ -35,6 +37,25 @@ QStringList facesFor(const char* family)
     return {QString::fromLatin1(family)};
 }
 
+// The faces a font of the designed family asks for: the first standing-in face alone where the
+// desktop has it. A font that names a second face makes the font database ask fontconfig for
+// every fallback face of the first as soon as it is loaded; a font of one face asks only when a
+// glyph is missing from it.
+QStringList requestedFaces(const char* family)
+{
+    static QStringList resolved[std::size(substitutions)];
+    for (std::size_t i = 0; i < std::size(substitutions); ++i) {
+        if (qstrcmp(substitutions[i].designed, family) != 0)
+            continue;
+        if (resolved[i].isEmpty()) {
+            const QString first = QString::fromLatin1(substitutions[i].faces[0]);
+            resolved[i] = QFontDatabase::hasFamily(first) ? QStringList{first} : facesFor(family);
+        }
+        return resolved[i];
+    }
+    return {QString::fromLatin1(family)};
+}
+
 } // namespace
 
 void installSubstitutions()
@@ -58,7 +79,7 @@ QFont font(const char* family, double points, bool bold, bool italic, const QFon
     // The standing-in faces by name: a designed face that the font database has to look for and
     // then substitute costs a search of the desktop's fonts for each.
     if (family)
-        f.setFamilies(facesFor(family));
+        f.setFamilies(requestedFaces(family));
     if (points > 0)
         f.setPointSizeF(points);
     f.setBold(bold);
