@@ -27,8 +27,13 @@ void setUpLook()
     installSubstitutions();
     // The classic style matches the grey, raised controls the windows were designed with, and it
     // paints them straight away rather than keeping a picture of every button in a cache.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
+        // The windows own their colours: what they leave to the system is drawn in the classic
+        // light system colours, the style's own palette, whatever palette the desktop hands Qt
+        // (a dark GNOME style, a qt6ct scheme). Set here, before any window is made.
+        QApplication::setPalette(classic->standardPalette());
+    }
 }
 
 QFont font(const char* family, double points, bool bold, bool italic, const QFont& base)
