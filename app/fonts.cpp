@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -25,6 +26,14 @@ void installSubstitutions()
 void setUpLook()
 {
     installSubstitutions();
+    // Texts that ask for no family are drawn in the desktop's UI font. Where that comes out as a
+    // typewriter face (with only the program's own fonts installed, fontconfig's sans-serif is
+    // Liberation Mono), they take the sans of the font map instead, at the desktop's size.
+    QFont ui = QApplication::font();
+    if (QFontInfo(ui).fixedPitch()) {
+        ui.setFamilies(QFont::substitutes(QStringLiteral("MS Sans Serif")));
+        QApplication::setFont(ui);
+    }
     // The classic style matches the grey, raised controls the windows were designed with, and it
     // paints them straight away rather than keeping a picture of every button in a cache.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
