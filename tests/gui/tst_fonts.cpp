@@ -7,7 +7,7 @@
 // the fonts of the package's dependencies alone (with-package-fonts.sh), where fontconfig's
 // sans-serif is a typewriter face.
 
-#include "common/feedback.h"
+#include "app/feedback.h"
 #include "support/uitest.h"
 
 #include <QApplication>
