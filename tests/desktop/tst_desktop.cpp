@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -140,6 +142,33 @@ bool shownAboveBackground(WId window)
            stacking.indexOf(window) > stacking.indexOf(background) && stacking.indexOf(background) >= 0;
 }
 
+// Starts the program itself with the platform left to it, and settings added to its environment.
+bool startVimbo(QProcess& vimbo, const QStringList& settings)
+{
+    const QString program = qEnvironmentVariable("VIMBO_PROGRAM");
+    if (program.isEmpty())
+        qWarning("VIMBO_PROGRAM names the program");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    vimbo.setProcessEnvironment(environment);
+    vimbo.start(program, {});
+    return vimbo.waitForStarted();
+}
+
+// The program's main menu on the X server, once it shows.
+QList<WId> menuOnX(const QProcess& vimbo)
+{
+    QList<WId> windows;
+    const QString out = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(vimbo.processId()),
+                             QStringLiteral("--name"), QStringLiteral("14. lecke")});
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
+        windows.append(WId(line.trimmed().toULongLong()));
+    return windows;
+}
+
 Form* openWindow(const QString& name)
 {
     Form* menu = uitest::startProgram();
@@ -218,26 +247,54 @@ private slots:
         QVERIFY(!qgetenv("WAYLAND_DISPLAY").isEmpty());
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
-        const QString program = qEnvironmentVariable("VIMBO_PROGRAM");
-        QVERIFY2(!program.isEmpty(), "VIMBO_PROGRAM names the program");
         QProcess vimbo;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        vimbo.setProcessEnvironment(environment);
-        vimbo.start(program, {});
-        QVERIFY(vimbo.waitForStarted());
-        const QString pid = QString::number(vimbo.processId());
-        const bool onX = QTest::qWaitFor(
-            [&] {
-                return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"), pid,
-                                                        QStringLiteral("--name"), QStringLiteral("14. lecke")})
-                            .trimmed()
-                            .isEmpty();
-            },
-            deadline);
+        QVERIFY(startVimbo(vimbo, {}));
+        const bool onX = QTest::qWaitFor([&] { return !menuOnX(vimbo).isEmpty(); }, deadline);
         vimbo.kill();
         vimbo.waitForFinished();
         QVERIFY2(onX, "the program's main menu did not show on the X server");
+    }
+
+    // The windows name the desktop entry the program is installed with: their X11 class is the
+    // entry's StartupWMClass, and their Wayland app_id is the entry's file name.
+    void windowsMatchTheirDesktopEntry()
+    {
+        const QString entryPath = qEnvironmentVariable("VIMBO_DESKTOP_ENTRY");
+        QFile entry(entryPath);
+        QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text), "VIMBO_DESKTOP_ENTRY names the desktop entry");
+        QString wmClass;
+        for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+            if (line.startsWith(QLatin1String("StartupWMClass=")))
+                wmClass = line.section(u'=', 1).trimmed();
+        }
+        QVERIFY2(!wmClass.isEmpty(), "the entry has no StartupWMClass");
+
+        QProcess onX;
+        QVERIFY(startVimbo(onX, {}));
+        WId menu = 0;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = menuOnX(onX).value(0)) != 0; }, deadline));
+        const QStringList names = ::property(menu, "WM_CLASS").remove(u'"').split(QStringLiteral(", "));
+        onX.kill();
+        onX.waitForFinished();
+        QCOMPARE(names.value(1), wmClass);
+
+        // libwayland's own log of what the program asks of the compositor.
+        QProcess onWayland;
+        QVERIFY(
+            startVimbo(onWayland, {QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DEBUG=client")}));
+        static const QRegularExpression appId(QStringLiteral("set_app_id\\(\"([^\"]*)\"\\)"));
+        QString log;
+        QRegularExpressionMatch found;
+        const bool asked = QTest::qWaitFor(
+            [&] {
+                log += QString::fromLocal8Bit(onWayland.readAllStandardError());
+                return (found = appId.match(log)).hasMatch();
+            },
+            deadline);
+        onWayland.kill();
+        onWayland.waitForFinished();
+        QVERIFY2(asked, "the program set no app_id");
+        QCOMPARE(found.captured(1) + QStringLiteral(".desktop"), QFileInfo(entryPath).fileName());
     }
 
     void frameCentred_data()
