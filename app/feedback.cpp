@@ -57,8 +57,13 @@ void message(QMessageBox::Icon icon, const QString& text, const QString& title)
     // key clicks its button a moment after the key) opens no second box over the first.
     if (messageDepth > 0)
         return;
-    QMessageBox box(icon, title.isNull() ? apptitle : title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(icon, title.isNull() ? apptitle : title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
+    // The box blocks its window and the windows that window belongs to, but not the background:
+    // a click on the background brings the program back when the window manager has minimised
+    // the box together with its window.
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // The box is at least as wide as its title needs in the window manager's title bar, with its
     // icon and buttons; a spacer across the box's grid holds that width.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))

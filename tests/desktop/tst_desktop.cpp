@@ -169,6 +169,13 @@ QList<WId> menuOnX(const QProcess& vimbo)
     return windows;
 }
 
+// Whether the window manager stacks one window above another.
+bool stackedAbove(WId upper, WId lower)
+{
+    const QList<WId> stacking = windowList("_NET_CLIENT_LIST_STACKING"); // bottom first
+    return stacking.indexOf(lower) >= 0 && stacking.indexOf(upper) > stacking.indexOf(lower);
+}
+
 Form* openWindow(const QString& name)
 {
     Form* menu = uitest::startProgram();
@@ -224,6 +231,33 @@ private:
     QTimer m_timer;
     QElapsedTimer m_started;
     QString m_text;
+};
+
+// Runs a script once a message box is open, from a timer inside the box's event loop, so that the
+// script can wait for what the window manager does while the box is up. A box still open at the
+// deadline is closed from inside.
+class OnBox : public QObject
+{
+public:
+    explicit OnBox(std::function<void(QWidget*)> script) : m_script(std::move(script))
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box->isVisible() && m_script) {
+                m_started.start();
+                std::exchange(m_script, {})(box);
+            } else if (box && m_started.isValid() && m_started.elapsed() > 2 * deadline) {
+                static_cast<QMessageBox*>(box)->done(0);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget*)> m_script;
+    QTimer m_timer;
+    QElapsedTimer m_started;
 };
 
 } // namespace
@@ -405,6 +439,63 @@ private slots:
                  "the window did not come back");
         QVERIFY(settled(form));
         QCOMPARE(outerRect(form->winId()), place);
+    }
+
+    // The learner minimises a wrong answer's message box with its title bar's button, and openbox
+    // minimises its window with it. A click on the background brings back both, the box above its
+    // window and with the keyboard, so that Enter closes it.
+    void minimisedMessageBoxComesBack()
+    {
+        Form* form = openWindow(QStringLiteral("tevu1"));
+        QVERIFY(settled(form));
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
+        auto* answer = form->control(QStringLiteral("Text2"));
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
+        xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
+        // What follows runs inside the box's own event loop, from a timer.
+        QString failed;
+        bool done = false;
+        OnBox script([&](QWidget* box) {
+            done = true;
+            const WId boxId = box->winId();
+            if (!QTest::qWaitFor([&] { return activeWindow() == boxId; }, deadline))
+                return void(failed = QStringLiteral("the box did not get the keyboard"));
+            xdotool({QStringLiteral("windowminimize"), id(boxId)});
+            if (!QTest::qWaitFor([&] { return !xGeometry(boxId).viewable; }, deadline))
+                return void(failed = QStringLiteral("the box was not minimised"));
+            clickAt(QPoint(20, 1000)); // on the background, away from every window
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return xGeometry(boxId).viewable && shownAboveBackground(form->winId()) &&
+                               stackedAbove(boxId, form->winId()) && activeWindow() == boxId;
+                    },
+                    deadline))
+                failed = QStringLiteral("the box and its window did not come back");
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(QTest::qWaitFor([&] { return done && !QApplication::activeModalWidget(); }, 3 * deadline),
+                 "no message box came up and was closed with Enter");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A click on the main menu leaves the About box above it.
+    void aboutBoxStaysAboveMenu()
+    {
+        Form* menu = openWindow(QStringLiteral("alap"));
+        QVERIFY(settled(menu));
+        Form* about = registry::show(QStringLiteral("sobre"));
+        QVERIFY(settled(about));
+        QVERIFY(stackedAbove(about->winId(), menu->winId()));
+        const QPoint onMenu = menu->client()->mapToGlobal(QPoint(8, menu->client()->height() - 8));
+        QVERIFY(!outerRect(about->winId()).contains(onMenu));
+        clickAt(onMenu);
+        QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == menu->winId(); }, deadline),
+                 "the click did not reach the main menu");
+        QTest::qWait(300); // what the window manager restacks after the click
+        QVERIFY2(stackedAbove(about->winId(), menu->winId()), "the About box fell behind the main menu");
     }
 
     // A wrong answer's message box, closed with Enter through the X server: the window manager
