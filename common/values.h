@@ -16,6 +16,8 @@ inline QString msgfullstop;
 inline const QString newline = QStringLiteral("\r\n");
 // Every Solution button's message begins with this, followed by the expected answer.
 inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
+// The caption of Start once a run of exercise 2 to 6 has ended.
+inline const QString captionRestart = QStringLiteral("&Restart");
 // The exercise (2, 3 or 4) that tevu2 is to show; tevu5 re-uses it for its current gap.
 inline short selector = 0;
 // Exercise 6: 1 while the current gap's text has changed since it was last judged or since Start.
@@ -23,8 +25,5 @@ inline int answerchanged = 0;
 
 // Fills the shared message texts and sets apptitle to its bare prefix.
 void settexts();
-
-// The title of the main menu and the prefix of every exercise window's title.
-QString menuTitle();
 
 } // namespace common
