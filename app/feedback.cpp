@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QPointer>
 
 namespace common {
 namespace {
@@ -70,7 +71,12 @@ void message(QMessageBox::Icon icon, const QString& text, const QString& title)
         grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     ++messageDepth;
+    const QPointer<QWidget> window = owner;
     box.exec();
+    // The window asks for the keyboard back at once rather than waiting for the window manager
+    // to hand it over (weston's takes about two seconds), so that no key typed next is lost.
+    if (window && window->isVisible())
+        window->activateWindow();
     if (--messageDepth == 0) {
         const QList<std::function<void()>> tasks = std::exchange(waitingTasks(), {});
         for (const auto& task : tasks)

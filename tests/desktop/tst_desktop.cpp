@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -21,8 +22,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -161,9 +164,9 @@ bool startVimbo(QProcess& vimbo, const QStringList& settings)
 QList<WId> menuOnX(const QProcess& vimbo)
 {
     QList<WId> windows;
-    const QString out = run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(vimbo.processId()),
-                             QStringLiteral("--name"), QStringLiteral("14. lecke")});
+    const QString out = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                        QStringLiteral("--pid"), QString::number(vimbo.processId()),
+                                                        QStringLiteral("--name"), QStringLiteral("14. lecke")});
     for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
         windows.append(WId(line.trimmed().toULongLong()));
     return windows;
@@ -176,9 +179,55 @@ bool stackedAbove(WId upper, WId lower)
     return stacking.indexOf(lower) >= 0 && stacking.indexOf(upper) > stacking.indexOf(lower);
 }
 
+// The screen as the compositor shows it, where it has a tool that takes a picture of it.
+QImage screenshot()
+{
+    const QString shooter = qEnvironmentVariable("VIMBO_SCREENSHOOTER");
+    QTemporaryDir folder;
+    QProcess tool;
+    tool.setWorkingDirectory(folder.path());
+    tool.start(shooter, {});
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    const QStringList pictures = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return pictures.isEmpty() ? QImage() : QImage(folder.filePath(pictures.first()));
+}
+
+// Whether the middle of the screen, where the program centres its windows, shows the background
+// (its colour &H00E0E0E0&) rather than a window over it.
+bool middleShowsBackground(const QImage& screen)
+{
+    int covered = 0;
+    const QPoint middle = screen.rect().center();
+    for (int y = middle.y() - 40; y < middle.y() + 40; ++y) {
+        for (int x = middle.x() - 40; x < middle.x() + 40; ++x)
+            covered += (screen.pixel(x, y) & 0xFFFFFF) == 0xE0E0E0;
+    }
+    return covered >= 80 * 80 / 2;
+}
+
+// Whether the learner sees a window over the background: on the screen where the compositor
+// takes pictures of it (for windows of other colours than the background's), else in the window
+// manager's stacking order.
+bool seenAboveBackground(WId window, WId background)
+{
+    if (qEnvironmentVariableIsEmpty("VIMBO_SCREENSHOOTER"))
+        return stackedAbove(window, background);
+    const QImage screen = screenshot();
+    return !screen.isNull() && !middleShowsBackground(screen);
+}
+
+bool exposed(QWidget* window)
+{
+    return QTest::qWaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, deadline);
+}
+
+// The program started and a window opened from its main menu, once the menu is on the screen.
 Form* openWindow(const QString& name)
 {
     Form* menu = uitest::startProgram();
+    if (!exposed(menu))
+        return nullptr;
     if (name == QLatin1String("alap"))
         return menu;
     if (name == QLatin1String("sobre"))
@@ -441,6 +490,58 @@ private slots:
         QCOMPARE(outerRect(form->winId()), place);
     }
 
+    // The background stays below every window the program opens, also where the window manager
+    // ignores stays-below and always-on-top: the main menu at the start, a window it opens, and
+    // the About box over the main menu.
+    void windowsShowAboveBackground_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"alap", "tevu1", "tevu5", "sobre"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void windowsShowAboveBackground()
+    {
+        QFETCH(QString, name);
+        Form* form = openWindow(name);
+        QVERIFY(form && exposed(form));
+        QVERIFY(exposed(uitest::window(QStringLiteral("hatter"))));
+        QTest::qWait(500); // what the compositor stacks once both are mapped
+        QVERIFY2(seenAboveBackground(form->winId(), uitest::window(QStringLiteral("hatter"))->winId()),
+                 "the background covers the window");
+        if (name == QLatin1String("sobre")) {
+            Form* menu = uitest::window(QStringLiteral("alap"));
+            QVERIFY(qEnvironmentVariableIsSet("VIMBO_SCREENSHOOTER") || stackedAbove(form->winId(), menu->winId()));
+        }
+    }
+
+    // The program started as the learner starts it, five times: its main menu shows above the
+    // maximised background every time.
+    void menuAboveBackgroundAtStart()
+    {
+        for (int start = 0; start < 5; ++start) {
+            QProcess vimbo;
+            QVERIFY(startVimbo(vimbo, {}));
+            auto shown = [&](const char* title) {
+                const QString out =
+                    run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(vimbo.processId()), QStringLiteral("--name"),
+                         QString::fromLatin1(title)});
+                return WId(out.section(u'\n', 0, 0).trimmed().toULongLong());
+            };
+            WId menu = 0;
+            WId background = 0;
+            const bool mapped = QTest::qWaitFor(
+                [&] { return (menu = shown("14. lecke")) && (background = shown("V I M B O")); }, deadline);
+            QTest::qWait(700); // what the compositor stacks once both are mapped
+            const bool above = mapped && seenAboveBackground(menu, background);
+            vimbo.kill();
+            vimbo.waitForFinished();
+            QVERIFY2(mapped, "the program's windows did not show");
+            QVERIFY2(above, qPrintable(QStringLiteral("start %1: the background covers the main menu").arg(start + 1)));
+        }
+    }
+
     // The learner minimises a wrong answer's message box with its title bar's button, and openbox
     // minimises its window with it. A click on the background brings back both, the box above its
     // window and with the keyboard, so that Enter closes it.
@@ -504,7 +605,7 @@ private slots:
     void focusBackAfterMessageBox()
     {
         Form* form = openWindow(QStringLiteral("tevu1"));
-        QVERIFY(settled(form));
+        QVERIFY(form && exposed(form));
         QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
         xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
         auto* answer = form->control(QStringLiteral("Text2"));
@@ -517,10 +618,13 @@ private slots:
         QVERIFY2(
             QTest::qWaitFor([&] { return !closer.text().isEmpty() && !QApplication::activeModalWidget(); }, deadline),
             "no message box came up and was closed");
+        QElapsedTimer back;
+        back.start();
         QVERIFY2(
             QTest::qWaitFor([&] { return activeWindow() == form->winId() && QApplication::focusWidget() == answer; },
                             deadline),
             "the window did not get the keyboard back");
+        qInfo("keyboard back after %lld ms", back.elapsed());
         const QString before = uitest::text(answer);
         xdotool({QStringLiteral("type"), QStringLiteral("q")});
         QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer) == before + u'q'; }, deadline));
