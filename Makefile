@@ -6,7 +6,8 @@
 #   make run    installs what is missing, builds, and starts Vimbo!
 #   make test   installs what is missing, builds, and runs every test
 # While working, `make quick` builds and runs the unit and window tests but the slow ones.
-# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
+# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package,
+# make screenshots.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
 # ci, which makes warnings errors).
 
@@ -16,11 +17,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
            desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
            openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi \
-           qt6-base-private-dev
+           qt6-base-private-dev qt6-gtk-platformtheme gnome-themes-extra qt6ct mutter xwayland
 FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test quick a11y asan bench fuzz fuzz-build format package clean
+.PHONY: all deps build run test quick a11y asan bench fuzz fuzz-build format package screenshots clean
 
 all: build
 
@@ -105,9 +106,13 @@ package: build
 	cmake --build $(BUILD) --target package
 	@ls -1 $(BUILD)/*.deb
 
+# The README's pictures, taken again from today's build in a build of their own (build-shots).
+screenshots: deps
+	tools/screenshots.sh build-shots
+
 # The one format target: every C++ file git tracks, with .clang-format.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-shots

@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "app/form.h"
 #include "app/registry.h"
+#include "common/random.h"
 #include "common/values.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
     fonts::setUpLook();
     registry::addProgramWindows();
+    // The same items every time: the first of each run that is not yet done.
+    common::setRandomSource([] { return 0.0; });
     // No message box may hold the tool up.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
