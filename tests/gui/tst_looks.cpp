@@ -314,7 +314,9 @@ void TestLooks::themesDrawnAsDefault_data()
     QTest::addColumn<QString>("configFile");
     QTest::addColumn<QString>("config");
     QTest::newRow("GNOME's dark style") << QStringLiteral("gtk3")
-                                        << QStringList{QStringLiteral("GTK_THEME=Adwaita:dark")}
+                                        << QStringList{QStringLiteral("GTK_THEME=Adwaita:dark"),
+                                                       // GTK keeps what it allocates at its start.
+                                                       QStringLiteral("ASAN_OPTIONS=detect_leaks=0")}
                                         << QStringLiteral("gtk-3.0/settings.ini")
                                         << QStringLiteral("[Settings]\ngtk-font-name=Sans Serif 9\n");
     QTest::newRow("qt6ct's darker scheme")
