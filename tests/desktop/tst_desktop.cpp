@@ -252,19 +252,23 @@ bool settled(Form* form)
 }
 
 // Closes the next message box with a key pressed through the X server once the box has the
-// window manager's focus; a box still open at the deadline is closed from inside.
+// window manager's focus, and types on at once what is given; a box still open at the deadline
+// is closed from inside.
 class BoxCloser : public QObject
 {
 public:
-    BoxCloser()
+    explicit BoxCloser(const QString& typedAfter = {})
     {
         m_timer.setInterval(50);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, typedAfter] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->isVisible() && activeWindow() == box->winId()) {
                 m_text = box->text();
                 m_timer.stop();
-                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                QStringList keys{QStringLiteral("key"), QStringLiteral("Return")};
+                if (!typedAfter.isEmpty())
+                    keys << QStringLiteral("type") << typedAfter;
+                xdotool(keys);
             } else if (m_started.elapsed() > deadline) {
                 m_timer.stop();
                 if (box)
@@ -599,9 +603,9 @@ private slots:
         QVERIFY2(stackedAbove(about->winId(), menu->winId()), "the About box fell behind the main menu");
     }
 
-    // A wrong answer's message box, closed with Enter through the X server: the window manager
-    // alone gives the window back the keyboard, and what the learner types next goes into the
-    // answer box.
+    // A wrong answer's message box, closed with Enter through the X server, and the learner types
+    // on at once: the window manager gives the window the keyboard back, and the key typed after
+    // the box goes into the answer box.
     void focusBackAfterMessageBox()
     {
         Form* form = openWindow(QStringLiteral("tevu1"));
@@ -613,21 +617,18 @@ private slots:
         xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
 
-        BoxCloser closer;
+        BoxCloser closer(QStringLiteral("q")); // typed on straight after the Enter that closes the box
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY2(
             QTest::qWaitFor([&] { return !closer.text().isEmpty() && !QApplication::activeModalWidget(); }, deadline),
             "no message box came up and was closed");
-        QElapsedTimer back;
-        back.start();
         QVERIFY2(
             QTest::qWaitFor([&] { return activeWindow() == form->winId() && QApplication::focusWidget() == answer; },
                             deadline),
             "the window did not get the keyboard back");
-        qInfo("keyboard back after %lld ms", back.elapsed());
-        const QString before = uitest::text(answer);
-        xdotool({QStringLiteral("type"), QStringLiteral("q")});
-        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer) == before + u'q'; }, deadline));
+        // The wrong answer's handler clears the box once the box has closed; the key comes after.
+        QVERIFY2(QTest::qWaitFor([&] { return uitest::text(answer) == QStringLiteral("q"); }, deadline),
+                 qPrintable(QStringLiteral("the key typed after the box is lost: %1").arg(uitest::text(answer))));
     }
 };
 
