@@ -6,6 +6,7 @@
 
 #include "app/feedback.h"
 #include "common/hungariankey.h"
+#include "speech/spoken.h"
 
 #include <QPushButton>
 
@@ -136,6 +137,11 @@ QWidget* Tevu1::focusBox() const
     return ui.suffix;
 }
 
+QString Tevu1::spokenItem() const
+{
+    return m_run.currentWord();
+}
+
 void Tevu1::Command1_Click()
 {
     // A Restart clears the history of the run before.
@@ -145,6 +151,7 @@ void Tevu1::Command1_Click()
     if (!word)
         return;
     showWord(*word);
+    readAloud(*word);
     ui.start->setEnabled(false);
     ui.next->setEnabled(true);
 }
@@ -181,8 +188,10 @@ void Tevu1::acceptanswer(const ex1::NextResult& result)
     ui.suffix->setText({});
     if (result.outcome == ex1::Outcome::NextWord) {
         showWord(result.word);
+        readAloud(speech::utterance({result.accepted, result.word}));
         return;
     }
+    readAloud(result.accepted);
     // The history of the run stays on show until the next Start.
     endRun(QMessageBox::Information, ex1::msgAccomplished, ui.start, ex1::captionRestart, ui.next);
 }
@@ -193,6 +202,7 @@ void Tevu1::Command12_Click()
     const std::optional<QString> solution = m_run.solution();
     if (!solution)
         return;
+    readAloud(m_run.currentAnswer());
     common::message(QMessageBox::Warning, *solution);
     ui.word->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "common/values.h"
 #include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "speech/spoken.h"
 #include "widgets/colours.h"
 
 #include <QLabel>
@@ -344,6 +345,11 @@ void Tevu2::addHistory(const QString& lines)
         ui.history->setText(ui.history->text() + lines);
 }
 
+QString Tevu2::spokenItem() const
+{
+    return m_run.spokenItem();
+}
+
 // Start and Restart.
 void Tevu2::Command1_Click()
 {
@@ -353,6 +359,7 @@ void Tevu2::Command1_Click()
     if (started.clearHistory)
         ui.history->setText(QString());
     showItem(m_run.display());
+    readAloud(m_run.spokenItem());
     if (started.offerPlus)
         ui.plus->show();
     if (started.showPlusNote) {
@@ -400,6 +407,8 @@ void Tevu2::Command2_Click()
 void Tevu2::rightanswer(const ex234::NextResult& result)
 {
     addHistory(result.history);
+    // The sentence accepted, then the next item, if there is one.
+    readAloud(speech::utterance({result.accepted, m_run.spokenItem()}));
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
         showItem(m_run.display());
@@ -455,6 +464,7 @@ void Tevu2::Command8_Click()
     const std::optional<QString> text = m_run.solution();
     if (!text)
         return;
+    readAloud(text->mid(common::solutionPrefix.size()));
     common::message(QMessageBox::Information, *text);
     answerBox()->setFocus();
 }
