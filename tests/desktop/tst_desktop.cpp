@@ -223,6 +223,14 @@ bool exposed(QWidget* window)
 }
 
 // The program started and a window opened from its main menu, once the menu is on the screen.
+// A column "name" with a row for each of the windows.
+void windows_data(std::initializer_list<const char*> names)
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : names)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 Form* openWindow(const QString& name)
 {
     Form* menu = uitest::startProgram();
@@ -234,6 +242,19 @@ Form* openWindow(const QString& name)
         return registry::show(name);
     registry::open(menu, name, name == QLatin1String("tevu2") ? std::optional<short>(2) : std::nullopt);
     return uitest::window(name);
+}
+
+// Exercise 1 started with the keys of the X server, a wrong answer typed into its answer box.
+void startWithWrongAnswer(Form*& form, QWidget*& answer)
+{
+    form = openWindow(QStringLiteral("tevu1"));
+    QVERIFY(form && exposed(form));
+    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
+    answer = form->control(QStringLiteral("Text2"));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
+    xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+    QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
 }
 
 // Waits until the window manager has framed the window and the window has come to rest.
@@ -384,12 +405,7 @@ private slots:
         QCOMPARE(found.captured(1) + QStringLiteral(".desktop"), QFileInfo(entryPath).fileName());
     }
 
-    void frameCentred_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"alap", "tevu1", "tevu2", "sobre"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
+    void frameCentred_data() { windows_data({"alap", "tevu1", "tevu2", "sobre"}); }
     void frameCentred()
     {
         QFETCH(QString, name);
@@ -497,12 +513,7 @@ private slots:
     // The background stays below every window the program opens, also where the window manager
     // ignores stays-below and always-on-top: the main menu at the start, a window it opens, and
     // the About box over the main menu.
-    void windowsShowAboveBackground_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"alap", "tevu1", "tevu5", "sobre"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
+    void windowsShowAboveBackground_data() { windows_data({"alap", "tevu1", "tevu5", "sobre"}); }
     void windowsShowAboveBackground()
     {
         QFETCH(QString, name);
@@ -551,14 +562,11 @@ private slots:
     // window and with the keyboard, so that Enter closes it.
     void minimisedMessageBoxComesBack()
     {
-        Form* form = openWindow(QStringLiteral("tevu1"));
-        QVERIFY(settled(form));
-        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
-        xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
-        auto* answer = form->control(QStringLiteral("Text2"));
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
-        xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
-        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
+        Form* form = nullptr;
+        QWidget* answer = nullptr;
+        startWithWrongAnswer(form, answer);
+        if (QTest::currentTestFailed())
+            return;
         // What follows runs inside the box's own event loop, from a timer.
         QString failed;
         bool done = false;
@@ -608,14 +616,11 @@ private slots:
     // the box goes into the answer box.
     void focusBackAfterMessageBox()
     {
-        Form* form = openWindow(QStringLiteral("tevu1"));
-        QVERIFY(form && exposed(form));
-        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
-        xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
-        auto* answer = form->control(QStringLiteral("Text2"));
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
-        xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
-        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
+        Form* form = nullptr;
+        QWidget* answer = nullptr;
+        startWithWrongAnswer(form, answer);
+        if (QTest::currentTestFailed())
+            return;
 
         BoxCloser closer(QStringLiteral("q")); // typed on straight after the Enter that closes the box
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
