@@ -29,11 +29,13 @@ QString wrongFace(const QWidget* widget)
     const QFont font = widget->font();
     const QFontInfo drawn(font);
     const QString asked = font.families().value(0, font.family());
-    const QString wanted = asked == QLatin1String("MS Sans Serif") || asked == QLatin1String("Arial")
-                               ? QStringLiteral("Liberation Sans")
-                           : asked == QLatin1String("Times New Roman") || asked == QLatin1String("MS Serif")
-                               ? QStringLiteral("Liberation Serif")
-                               : QFontInfo(QApplication::font()).family();
+    // The designed faces and the faces that stand in for them, which the windows ask for by name.
+    const QStringList sans{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    const QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("MS Serif"),
+                            QStringLiteral("Liberation Serif")};
+    const QString wanted = sans.contains(asked)    ? QStringLiteral("Liberation Sans")
+                           : serif.contains(asked) ? QStringLiteral("Liberation Serif")
+                                                   : QFontInfo(QApplication::font()).family();
     if (!drawn.fixedPitch() && drawn.family() == wanted)
         return {};
     return QStringLiteral("%1 asks for %2 and gets %3%4")
