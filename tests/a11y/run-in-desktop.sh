@@ -62,4 +62,4 @@ pids+=($!)
 # Qt's bridge talks to the AT-SPI bus even though no screen reader has said it is running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-timeout 120 $python "$script" "$program"
+timeout "${VIMBO_DESKTOP_TIMEOUT:-120}" $python -u "$script" "$program"

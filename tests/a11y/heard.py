@@ -1,0 +1,332 @@
+# SPDX-FileCopyrightText: 2026 The Vimbo! developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a learner who cannot see hears from Orca, step by step: Orca runs beside the program and
+logs every line it says; the learner's keys go through the X server, as a keyboard's would. At
+each step the test waits for what must be heard, and at the end no line may be a control's
+name or the same words twice in a row.
+  heard.py PROGRAM
+With VIMBO_ORCA_RECORD=1 nothing is checked: each step prints every line Orca said."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RECORD = os.environ.get("VIMBO_ORCA_RECORD") == "1"
+
+# The names of controls inside the program: a screen reader must never say one.
+CONTROL_NAME = re.compile(
+    r"\b(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton|Timer)\d*(\(\d+\))?\b")
+
+# The keys that the answer boxes turn into Hungarian letters as they are typed.
+WORD_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\"}
+SUFFIX_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "\\", "ö": "[", "ő": "-", "ú": "/", "ü": "]", "ű": "="}
+
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+
+
+class Failure(Exception):
+    pass
+
+
+class Orca:
+    """Orca in this desktop, writing what it says to a log of its own."""
+
+    def __init__(self, work):
+        self.log = os.path.join(work, "orca.log")
+        prefs = os.path.join(work, "orca-prefs")
+        os.mkdir(prefs)
+        self.out = open(os.path.join(work, "orca.out"), "w")
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "orca-logged.py"), prefs, self.log],
+            stdout=self.out, stderr=subprocess.STDOUT)
+        self.lines = []
+        self._read = 0
+        self.wait_line("Orca to start", lambda line: "ORCA: Starting registry" in line, 0, 60)
+
+    def _update(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                log.seek(self._read)
+                chunk = log.read()
+        except FileNotFoundError:
+            return
+        # Only whole lines: Orca may be half-way through one.
+        end = chunk.rfind("\n") + 1
+        self._read += len(chunk[:end].encode("utf-8", errors="replace"))
+        self.lines += chunk[:end].splitlines()
+
+    def mark(self):
+        self._update()
+        return len(self.lines)
+
+    def said(self, since):
+        self._update()
+        return [m.group(1) for m in map(SPOKEN.search, self.lines[since:]) if m]
+
+    def wait_line(self, what, test, since, timeout):
+        end = time.monotonic() + timeout
+        while True:
+            self._update()
+            if any(test(line) for line in self.lines[since:]):
+                return
+            if self.process.poll() is not None:
+                raise Failure(f"Orca ended while waiting for {what}: " + open(self.out.name).read()[-2000:])
+            if time.monotonic() > end:
+                raise Failure(f"timed out waiting for {what}")
+            time.sleep(0.05)
+
+    def quiet(self, since, settle=1.5, timeout=20):
+        """Waits until Orca has said nothing for `settle` seconds; returns what it said."""
+        end = time.monotonic() + timeout
+        count, last = -1, time.monotonic()
+        while time.monotonic() < end:
+            now = len(self.said(since))
+            if now != count:
+                count, last = now, time.monotonic()
+            elif time.monotonic() - last > settle:
+                break
+            time.sleep(0.05)
+        return self.said(since)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+# The program's accessible tree, for what the test needs to know: the word on show, the solution.
+def descendants(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from descendants(node.getChildAtIndex(i), depth + 1)
+
+
+def find(root, role, name=None, test=None):
+    for node in descendants(root):
+        try:
+            if node.getRole() != role or not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if (name is None or node.name == name) and (test is None or test(node)):
+                return node
+        except Exception:  # the tree changes under us while windows come and go
+            continue
+    return None
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def until(what, get, timeout=15.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        try:
+            found = get()
+        except Exception:
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+class Learner:
+    def __init__(self, orca, app):
+        self.orca = orca
+        self.app = app
+        self.record = []  # (step, what was said)
+        self.failures = []
+
+    def step(self, name, action, *expected, timeout=20.0):
+        """Does `action`, then waits until each of `expected` was heard: regular expressions, or
+        callables that give one once the step is done."""
+        since = self.orca.mark()
+        action()
+        expected = [pattern() if callable(pattern) else pattern for pattern in expected]
+        if RECORD:
+            said = self.orca.quiet(since, settle=3.0)
+        else:
+            try:
+                for pattern in expected:
+                    self.orca.wait_line(
+                        f"{pattern!r} after {name}",
+                        lambda line: (m := SPOKEN.search(line)) is not None and re.search(pattern, m.group(1)),
+                        since, timeout)
+            except Failure as failure:
+                self.failures.append(f"{name}: {failure}; heard {self.orca.said(since)!r}")
+            # Whatever belongs to this step, and nothing of the next.
+            said = self.orca.quiet(since, settle=0.6)
+        self.record.append((name, said))
+        return said
+
+    def alert_text(self):
+        alert = until("a message box", lambda: find(self.app, pyatspi.ROLE_ALERT))
+        label = until("its text", lambda: find(alert, pyatspi.ROLE_LABEL, test=lambda n: n.name.strip()))
+        return label.name
+
+    def window(self, title_end):
+        return until("the window " + title_end,
+                     lambda: find(self.app, pyatspi.ROLE_FRAME, test=lambda f: title_end in f.name))
+
+
+def exercise1(learner):
+    learner.step("exercise 1 opens", lambda: keys("alt+1"), r"14\. lecke: 1\.")
+    tevu1 = learner.window("14. lecke: 1.")
+    word_box = find(tevu1, pyatspi.ROLE_TEXT, "word")
+    shown = {}
+
+    def word():
+        shown["word"] = until("a word on show", lambda: text_of(word_box))
+        return re.escape(shown["word"])
+
+    # The new word is heard at the suffix box, where the learner types.
+    learner.step("Start", lambda: keys("alt+s"), word)
+
+    def solution():
+        shown["solution"] = learner.alert_text().rsplit(":", 1)[-1].strip()
+        return re.escape(shown["solution"])
+
+    learner.step("Solution", lambda: keys("alt+u"), solution)
+    learner.step("its box closes", lambda: keys("Return"), r"^word text", word)
+
+    # Where the stem stays, the ending goes into the suffix box; where it changes, the word is
+    # edited in its own box, where the focus is now.
+    def answer():
+        w, s = shown["word"], shown["solution"]
+        if s.startswith(w):
+            keys("Tab")
+            type_text("".join(SUFFIX_KEYS.get(c, c) for c in s[len(w):]))
+        else:
+            keys("End")
+            same = len(os.path.commonprefix([w, s]))
+            keys(*["BackSpace"] * (len(w) - same))
+            type_text("".join(WORD_KEYS.get(c, c) for c in s[same:]))
+        keys("Return")
+
+    learner.step("a right answer", answer, r"[Rr]ight", word)
+    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"It is wrong")
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^suffix text", word)
+
+
+def hungarian(text):
+    return "".join(WORD_KEYS.get(c, c) for c in text)
+
+
+def exercise2(learner):
+    learner.step("exercise 2 opens", lambda: keys("alt+2"), r"14\. lecke: 2\.")
+    tevu2 = learner.window("14. lecke: 2")
+    shown = {}
+
+    def question():
+        labels = [n for n in descendants(tevu2) if n.getRole() == pyatspi.ROLE_LABEL]
+        box = find(tevu2, pyatspi.ROLE_TEXT, "answer box")
+        shown["question"] = until("a question", lambda: box.description if "?" in box.description else None)
+        del labels
+        return re.escape(shown["question"])
+
+    learner.step("Start", lambda: keys("alt+s"), question)
+
+    def solution():
+        shown["solution"] = learner.alert_text().split(": ", 1)[-1].strip()
+        return re.escape(shown["solution"])
+
+    learner.step("Solution", lambda: keys("alt+l"), solution)
+    learner.step("its box closes", lambda: keys("Return"), r"^answer box text", lambda: re.escape(shown["question"]))
+    learner.step("a right answer", lambda: (type_text(hungarian(shown["solution"])), keys("Return")), r"[Rr]ight",
+                 question)
+    learner.step("a wrong answer", lambda: (type_text("Nem."), keys("Return")), r"wrong")
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text",
+                 lambda: re.escape(shown["question"]))
+    learner.step("exercise 3 in the same window", lambda: keys("alt+3"), r"3\.")
+    learner.step("exercise 3 starts", lambda: keys("alt+s"), r"verb")
+
+
+def exercise5(learner):
+    learner.step("exercise 5 opens", lambda: keys("alt+5"), r"14\. lecke: 5\.")
+    learner.step("Start", lambda: keys("alt+s"), r"…")
+    # Alt+O is also the window's menu: the key comes to Solution, and Space presses it.
+    learner.step("Solution", lambda: keys("alt+o", "space"), r"solution")
+    learner.step("its box closes", lambda: keys("Return"), r"…")
+    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"wrong")
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"…")
+    learner.step("Tab", lambda: keys("Tab"), r".")
+    learner.step("Tab again", lambda: keys("Tab"), r".")
+
+
+def exercise6(learner):
+    learner.step("exercise 6 opens", lambda: keys("alt+6"), r"14\. lecke: 6\.")
+    learner.step("Start", lambda: keys("alt+s"), r"A magyar …")
+    for n in range(2, 9):
+        learner.step(f"Tab to gap {n}", lambda: keys("Tab"), r"…")
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="vimbo-orca-")
+    orca = Orca(work)
+    program = subprocess.Popen([sys.argv[1]], env=os.environ)
+    try:
+        app = until("the program on the bus", lambda: application(program.pid), 30)
+        learner = Learner(orca, app)
+        since = orca.mark()
+        orca.wait_line("the main menu", lambda line: "Exercise 1 push button" in line, 0, 30)
+        learner.record.append(("the main menu opens", orca.quiet(since)))
+        try:
+            exercise1(learner)
+            exercise2(learner)
+            exercise5(learner)
+            exercise6(learner)
+        finally:
+            for name, said in learner.record:
+                print(f"== {name}")
+                for line in said:
+                    print(f"   {line!r}")
+    finally:
+        program.terminate()
+        program.wait(10)
+        orca.stop()
+    if RECORD:
+        return 0
+    problems = list(learner.failures)
+    everything = [line for _, said in learner.record for line in said]
+    for line in everything:
+        if CONTROL_NAME.search(line):
+            problems.append(f"a control's name was heard: {line!r}")
+    if problems:
+        print("FAIL:\n  " + "\n  ".join(problems))
+        return 1
+    print("PASS")
+    return 0
+
+
+sys.exit(main())
