@@ -4,6 +4,7 @@
 
 #include "app/controls.h"
 
+#include "app/feedback.h"
 #include "app/fonts.h"
 #include "widgets/colours.h"
 
@@ -80,6 +81,7 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
     case Kind::TextBox: {
         // The text goes in last (see buildRow), so that the box lays it out only once.
         auto* box = new TextBox(parent);
+        QObject::connect(box, &TextBox::overflowed, box, &common::beep);
         box->setMultiLine(row.flags & MultiLine);
         box->setTextAlignment(horizontalAlignment(row.flags));
         box->setLocked(row.flags & Locked);

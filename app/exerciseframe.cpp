@@ -4,8 +4,8 @@
 
 #include "app/exerciseframe.h"
 
+#include "app/feedback.h"
 #include "app/registry.h"
-#include "common/feedback.h"
 #include "common/values.h"
 
 #include <QAction>

@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/alap.h"
+#include "app/hatter.h"
 #include "app/registry.h"
-#include "app/windows.h"
+#include "app/sobre.h"
 #include "exercises/ex1/tevu1.h"
 #include "exercises/ex234/tevu2.h"
 #include "exercises/ex5/tevu5.h"

@@ -4,8 +4,8 @@
 
 #include "app/registry.h"
 
+#include "app/feedback.h"
 #include "app/form.h"
-#include "common/feedback.h"
 #include "common/values.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,6 @@
 #include "widgets/textbox.h"
 
 #include "common/desktop.h"
-#include "common/feedback.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -196,7 +195,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     const bool inserts =
         !m_locked && !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
     if (inserts && room() < typed.size()) {
-        common::beep(); // the box is full
+        emit overflowed(); // the box is full
         event->accept();
         return;
     }
@@ -242,12 +241,12 @@ qsizetype TextBox::room() const
     return qMax<qsizetype>(0, capacity - used);
 }
 
-QString TextBox::fitted(const QString& text) const
+QString TextBox::fitted(const QString& text)
 {
     const qsizetype room = this->room();
     if (text.size() <= room)
         return text;
-    common::beep();
+    emit overflowed();
     // A letter of two code units is kept whole or left out whole.
     const bool splitsPair = room > 0 && text.at(room - 1).isHighSurrogate();
     return text.left(splitsPair ? room - 1 : room);

@@ -9,7 +9,7 @@
 // The text box of every window. Typed characters pass through the box's key table, if it has
 // one; pasted text and text the program sets do not. Enter is left to the window, which gives
 // it to its default button. The learner can put at most `capacity` characters into a box: what
-// goes past it is left out, with a beep.
+// goes past it is left out, and the box reports overflowed() (the windows beep).
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -44,6 +44,8 @@ public:
 
 signals:
     void changed();
+    // Typed, pasted or dropped text did not fit, in whole or in part.
+    void overflowed();
     void gotFocus();
     void lostFocus();
 
@@ -65,8 +67,8 @@ private:
     void wrapFor(const QString& text);
     // How many more characters the learner may put in, the selection being replaced.
     qsizetype room() const;
-    // What fits of `text`; a beep when that is not all of it.
-    QString fitted(const QString& text) const;
+    // What fits of `text`; overflowed() when that is not all of it.
+    QString fitted(const QString& text);
 
     KeyTable m_keyTable = nullptr;
     bool m_nameFollowsText = false;

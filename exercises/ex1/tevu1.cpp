@@ -4,7 +4,7 @@
 
 #include "exercises/ex1/tevu1.h"
 
-#include "common/feedback.h"
+#include "app/feedback.h"
 #include "common/hungariankey.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "exercises/ex234/tevu2.h"
 
-#include "common/feedback.h"
+#include "app/feedback.h"
 #include "common/hungariankey.h"
 #include "common/tidyup.h"
 #include "common/values.h"

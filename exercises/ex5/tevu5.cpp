@@ -4,12 +4,12 @@
 
 #include "exercises/ex5/tevu5.h"
 
+#include "app/feedback.h"
 #include "app/fonts.h"
-#include "common/feedback.h"
+#include "app/gapbox.h"
 #include "common/gapcolours.h"
 #include "common/gapcontext.h"
 #include "common/hungariankey.h"
-#include "common/togglegap.h"
 #include "common/values.h"
 
 #include <QAbstractItemView>

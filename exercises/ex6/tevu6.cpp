@@ -4,8 +4,8 @@
 
 #include "exercises/ex6/tevu6.h"
 
+#include "app/feedback.h"
 #include "app/fonts.h"
-#include "common/feedback.h"
 #include "common/gapcontext.h"
 #include "common/hungariankey.h"
 #include "common/values.h"

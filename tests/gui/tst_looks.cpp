@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/feedback.h"
 #include "common/desktop.h"
-#include "common/feedback.h"
 #include "common/values.h"
 #include "support/uitest.h"
 

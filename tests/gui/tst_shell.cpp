@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/feedback.h"
 #include "app/registry.h"
-#include "app/windows.h"
-#include "common/feedback.h"
+#include "app/sobre.h"
 #include "common/values.h"
 #include "support/uitest.h"
 

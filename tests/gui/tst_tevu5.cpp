@@ -5,7 +5,7 @@
 #include "app/registry.h"
 #include "common/gapcolours.h"
 #include "common/hungariankey.h"
-#include "common/togglegap.h"
+#include "app/gapbox.h"
 #include "common/values.h"
 #include "exercises/ex5/tevu5.h"
 #include "support/uitest.h"

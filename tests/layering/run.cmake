@@ -16,16 +16,17 @@ endif()
 
 # check, whether it must build, and what its failure must say
 foreach(case IN ITEMS "core_only_check;0;-" "widget_header_check;1;QtWidgets/QWidget"
-                      "widget_symbol_check;1;QApplication::beep")
+                      "widget_symbol_check;1;QApplication::beep" "widgets_leaf_check;0;-"
+                      "widgets_app_header_check;1;app/window.h" "widgets_app_symbol_check;1;layeringWindowName")
     list(GET case 0 target)
     list(GET case 1 must_fail)
     list(GET case 2 reason)
     execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR} --target ${target}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(must_fail AND result EQUAL 0)
-        message(FATAL_ERROR "${target} was built, but it uses the widgets:\n${output}")
+        message(FATAL_ERROR "${target} was built, but it reaches past its layer:\n${output}")
     elseif(NOT must_fail AND NOT result EQUAL 0)
-        message(FATAL_ERROR "${target} failed, but it keeps to Qt Core:\n${output}")
+        message(FATAL_ERROR "${target} failed, but it keeps to its layer:\n${output}")
     elseif(must_fail)
         string(FIND "${output}" "${reason}" at)
         if(at EQUAL -1)

@@ -4,7 +4,7 @@
 
 #include "support/modalwatcher.h"
 
-#include "common/feedback.h"
+#include "app/feedback.h"
 
 #include <QAbstractButton>
 #include <QApplication>

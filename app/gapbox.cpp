@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/togglegap.h"
+#include "app/gapbox.h"
 
 #include "common/gapcolours.h"
 #include "widgets/colours.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/feedback.h"
+#include "app/feedback.h"
 
 #include "common/values.h"
 
