@@ -7,6 +7,7 @@
 #include "app/feedback.h"
 #include "app/registry.h"
 #include "common/values.h"
+#include "widgets/announcer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -83,6 +84,13 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
     connect(m_ui.help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(m_ui.exit, &QPushButton::clicked, this, &ExerciseWindow::exitWindow);
     connect(m_ui.charButton, &QPushButton::clicked, this, &ExerciseWindow::toggleKeys);
+    m_announcer = new Announcer(client());
+    m_announcer->setObjectName(QStringLiteral("announcer"));
+}
+
+void ExerciseWindow::announce(const QString& text)
+{
+    m_announcer->announce(text);
 }
 
 QPushButton* ExerciseWindow::goToButton(int exercise) const

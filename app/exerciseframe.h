@@ -8,6 +8,7 @@
 
 #include <array>
 
+class Announcer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -93,6 +94,8 @@ protected:
     virtual QWidget* focusBox() const = 0;
 
     void returnFocus();
+    // Says `text` through a screen reader as it comes, wherever the keyboard is.
+    void announce(const QString& text);
     const FrameSpec& frameSpec() const { return m_frame; }
 
 private:
@@ -103,6 +106,7 @@ private:
     const FrameSpec& m_frame;
     FrameControls m_ui;
     QAction* m_ontop = nullptr;
+    Announcer* m_announcer = nullptr;
 };
 
 // The box a frame may give the focus back to: visible, enabled and not locked.

@@ -16,6 +16,12 @@ inline QString msgfullstop;
 inline const QString newline = QStringLiteral("\r\n");
 // Every Solution button's message begins with this, followed by the expected answer.
 inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
+// A screen reader gives a new item, in the description of the box it is answered in, after the
+// result of the answer before it: the one is heard with the other.
+inline QString afterRightAnswer(const QString& item)
+{
+    return QStringLiteral("Right. ") + item;
+}
 // The exercise (2, 3 or 4) that tevu2 is to show; tevu5 re-uses it for its current gap.
 inline short selector = 0;
 // Exercise 6: 1 while the current gap's text has changed since it was last judged or since Start.

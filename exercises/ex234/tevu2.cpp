@@ -252,6 +252,8 @@ void Tevu2::load()
     m_run = ex234::Tevu2Run(randomSource(), common::selector);
     const int selector = m_run.selector();
     ui.instruction->setText(ex234::openingInstruction(selector));
+    // Start is where the keyboard is as an exercise begins; a screen reader says which one.
+    ui.start->setAccessibleDescription(ui.instruction->text());
     setWindowTitle(common::apptitle + ex234::titleSuffix(selector));
     showExerciseBoxes(selector == 3);
     goToButton(selector)->setEnabled(false);
@@ -294,7 +296,7 @@ void Tevu2::Enabl()
         goToButton(exercise)->setEnabled(true);
 }
 
-void Tevu2::showItem(const ex234::Tevu2Display& display)
+void Tevu2::showItem(const ex234::Tevu2Display& display, bool afterRight)
 {
     const auto put = [](QWidget* widget, const std::optional<QString>& text) {
         if (!text)
@@ -311,17 +313,26 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
     put(ui.label3, display.label3);
     put(ui.label6, display.label6);
     put(ui.label7, display.label7);
-    // A screen reader gives the item on show along with the answer box.
-    const QString question = QStringList{ui.label7->text(), ui.label3->text(), ui.label6->text()}
-                                 .filter(QRegularExpression(QStringLiteral("\\S")))
-                                 .join(u' ');
-    ui.sentence->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
     // szemely: the person of the exercise-3 item on show.
     if (display.picture >= 1 && display.picture <= 5) {
         szemcsere();
         ui.images[size_t(display.picture)]->show();
     }
+    describeSentenceBox();
     describeVerbBox();
+    if (afterRight)
+        announce(common::afterRightAnswer(m_run.selector() == 3 ? ui.verb->accessibleDescription()
+                                                                : ui.sentence->accessibleDescription()));
+}
+
+// A screen reader gives the item on show along with the answer box: it says it as the box takes
+// the focus, or as it changes while the box has it.
+void Tevu2::describeSentenceBox()
+{
+    const QString question = QStringList{ui.label7->text(), ui.label3->text(), ui.label6->text()}
+                                 .filter(QRegularExpression(QStringLiteral("\\S")))
+                                 .join(u' ');
+    ui.sentence->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
 }
 
 // A screen reader gives the verb box with the question around it and the person on show.
@@ -367,7 +378,6 @@ void Tevu2::Command1_Click()
     if (exercise3 && plus)
         ui.history->setText(QString());
     m_run.start();
-    showItem(m_run.display());
     if (!plus) {
         ui.plus->show();
         if (exercise3) {
@@ -375,7 +385,10 @@ void Tevu2::Command1_Click()
             showExerciseBoxes(true);
         }
     }
+    // The answer box takes the focus before it shows the item: a screen reader that hears of its
+    // text and caret first takes it as focused already, and never says it.
     focusAnswer();
+    showItem(m_run.display());
     ui.start->setEnabled(false);
 }
 
@@ -418,7 +431,7 @@ void Tevu2::rightanswer(const ex234::NextResult& result)
     addHistory(result.history);
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
-        showItem(m_run.display());
+        showItem(m_run.display(), true);
         focusAnswer();
         break;
     case ex234::NextOutcome::Accomplished:
@@ -495,6 +508,7 @@ void Tevu2::Plus_Click()
     for (QLabel* label : {ui.label3, ui.label6, ui.label7})
         label->setText(QString());
     ui.plus->hide();
+    describeSentenceBox();
     describeVerbBox();
 }
 
@@ -508,6 +522,7 @@ void Tevu2::switchExercise(int exercise)
     common::selector = short(exercise);
     ui.plus->show();
     ui.instruction->setText(ex234::switchInstruction(exercise));
+    ui.start->setAccessibleDescription(ui.instruction->text());
     setWindowTitle(common::apptitle + ex234::titleSuffix(exercise));
     Enabl();
     goToButton(exercise)->setEnabled(false);
@@ -524,6 +539,7 @@ void Tevu2::switchExercise(int exercise)
         ui.label7->setVisible(exercise == 4);
     }
     showExerciseBoxes(exercise == 3);
+    describeSentenceBox();
     describeVerbBox();
     ui.history->setText(QString());
     ui.start->setEnabled(true);

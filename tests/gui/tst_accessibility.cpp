@@ -9,6 +9,7 @@
 #include "exercises/ex234/tevu2.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
+#include "widgets/announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -76,6 +77,8 @@ private slots:
     void decorationsAreSilent();
     void storyFollowsThePerson();
     void newItemIsTold();
+    void rightAnswerIsTold_data();
+    void rightAnswerIsTold();
     void rightGapIsTold_data();
     void rightGapIsTold();
 
@@ -219,15 +222,18 @@ void TestAccessibility::controls_data()
     row("information sign", "sobre", 0, false, "Image2", R::Graphic, u"More information"_s, {});
     row("word box", "tevu1", 0, true, "Text1", R::EditableText, u"word"_s,
         u"The word on show; edit it where its stem changes"_s);
-    row("suffix box", "tevu1", 0, true, "Text2", R::EditableText, u"suffix"_s,
+    row("suffix box before Start", "tevu1", 0, false, "Text2", R::EditableText, u"suffix"_s,
         u"Type the ending of the word, then press Enter"_s, {});
+    // The learner types at the suffix box: it tells the word on show.
+    row("suffix box tells the word", "tevu1", 0, true, "Text2", R::EditableText, u"suffix"_s, u"hajó"_s, {});
     row("history", "tevu1", 0, false, "Text5", R::EditableText, u"answered words"_s,
         u"The forms answered right in this run"_s, {});
     row("instruction", "tevu1", 0, false, "Label2", R::StaticText, u"1.  Put in the right endings:"_s, {});
     row("key panel says its keys", "tevu1", 0, false, "Label6", R::StaticText, common::keyPanelText(2),
         u"Hungarian letter keys"_s);
     row("go-to button", "tevu1", 0, false, "Command5", R::Button, u"Go to exercise 2"_s, {});
-    row("Start is Start", "tevu2", 2, false, "Command1", R::Button, u"Start"_s, {});
+    row("Start tells the exercise", "tevu2", 2, false, "Command1", R::Button, u"Start"_s,
+        u"2. Answer the questions using the words in brackets."_s);
     row("exercise 2 answer box", "tevu2", 2, false, "Text1", R::EditableText, u"answer box"_s,
         u"Type your answer sentence, then press Enter"_s, {});
     row("exercise 3 verb box before Start", "tevu2", 3, false, "Text2", R::EditableText, u"verb"_s,
@@ -327,6 +333,9 @@ void TestAccessibility::newItemIsTold()
             QVERIFY(heard(m_heard, QAccessible::NameChanged, u"Label6"_s));
             QVERIFY(of(form, u"Text1"_s)->text(QAccessible::Description).contains(question));
             QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1"_s));
+            // Plus empties the labels: the box no longer tells the question.
+            click(form->control(u"Plus"_s));
+            QCOMPARE(of(form, u"Text1"_s)->text(QAccessible::Description), u"Type your answer sentence"_s);
         } else {
             const QString start = form->control<TextBox>(u"Text3"_s)->text().simplified();
             const QString end = form->control<TextBox>(u"Text5"_s)->text().simplified();
@@ -339,6 +348,55 @@ void TestAccessibility::newItemIsTold()
         }
         unloadAll();
     }
+}
+
+void TestAccessibility::rightAnswerIsTold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("exercise 1") << "tevu1" << 0 << "Command12"
+                                << "Text2";
+    QTest::newRow("exercise 2") << "tevu2" << 2 << "Command8"
+                                << "Text1";
+    QTest::newRow("exercise 3") << "tevu2" << 3 << "Command8"
+                                << "Text2";
+}
+
+// The focus stays in the answer box after a right answer: a notice says that it was right, and
+// the next item, which the box now tells as its description.
+void TestAccessibility::rightAnswerIsTold()
+{
+    QFETCH(QString, name);
+    QFETCH(int, selector);
+    QFETCH(QString, solution);
+    QFETCH(QString, box);
+    Form* form = open(name, selector, true);
+    QVERIFY(form);
+    auto* answerBox = form->control<TextBox>(box);
+    const QString before = of(form, box)->text(QAccessible::Description);
+    click(form->control(solution));
+    const QList<Feedback> shown = m_watch.take();
+    QCOMPARE(shown.size(), 1);
+    QString answer = shown[0].text.mid(common::solutionPrefix.size());
+    if (name == "tevu1"_L1) // the word stays, the ending is typed
+        answer = answer.mid(form->control<TextBox>(u"Text1"_s)->text().size());
+    focus(answerBox);
+    if (selector == 3)
+        answerBox->clear();
+    type(answerBox, keystrokes(answer));
+    m_heard.clear();
+    pressEnter(answerBox);
+    QVERIFY(m_watch.take().isEmpty());
+    const QString description = of(form, box)->text(QAccessible::Description);
+    QVERIFY(description != before);
+    if (name == "tevu1"_L1)
+        QCOMPARE(description, form->control<TextBox>(u"Text1"_s)->text());
+    auto* announcer = form->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(announcer->lastAnnouncement(), u"Right. "_s + description);
+    QVERIFY(heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
 }
 
 void TestAccessibility::rightGapIsTold_data()
