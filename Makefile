@@ -16,7 +16,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
            desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
            openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi \
-           qt6-base-private-dev
+           qt6-base-private-dev orca
 FUZZ_RUNS ?= 10000000
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -61,7 +61,8 @@ test: build
 quick: build
 	ctest --preset quick --test-dir $(BUILD) -j $(JOBS)
 
-# The screen-reader test alone (make test runs it too): exercise 1 over the AT-SPI bus on Xvfb.
+# The screen-reader tests alone (make test runs them too): exercise 1 over the AT-SPI bus on Xvfb,
+# and what Orca says through the exercises.
 a11y: build
 	ctest --preset default --test-dir $(BUILD) -L a11y
 

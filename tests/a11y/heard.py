@@ -11,6 +11,7 @@ With VIMBO_ORCA_RECORD=1 nothing is checked: each step prints every line Orca sa
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -206,19 +207,20 @@ def exercise1(learner):
     word_box = find(tevu1, pyatspi.ROLE_TEXT, "word")
     shown = {}
 
-    def word():
-        shown["word"] = until("a word on show", lambda: text_of(word_box))
+    def word(new=False):
+        old = shown.get("word") if new else None
+        shown["word"] = until("a word on show", lambda: (w := text_of(word_box)) and w != old and w)
         return re.escape(shown["word"])
 
-    # The new word is heard at the suffix box, where the learner types.
-    learner.step("Start", lambda: keys("alt+s"), word)
+    # The word is heard at the suffix box, where the learner types.
+    learner.step("Start", lambda: keys("alt+s"), r"^suffix text", word)
 
     def solution():
         shown["solution"] = learner.alert_text().rsplit(":", 1)[-1].strip()
         return re.escape(shown["solution"])
 
     learner.step("Solution", lambda: keys("alt+u"), solution)
-    learner.step("its box closes", lambda: keys("Return"), r"^word text", word)
+    learner.step("the solution's box closes", lambda: keys("Return"), r"^word text", word)
 
     # Where the stem stays, the ending goes into the suffix box; where it changes, the word is
     # edited in its own box, where the focus is now.
@@ -234,8 +236,8 @@ def exercise1(learner):
             type_text("".join(WORD_KEYS.get(c, c) for c in s[same:]))
         keys("Return")
 
-    learner.step("a right answer", answer, r"[Rr]ight", word)
-    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"It is wrong")
+    learner.step("a right answer", answer, lambda: r"^Right\. " + word(new=True) + r"\.?$")
+    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"^It is wrong")
     learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^suffix text", word)
 
 
@@ -244,54 +246,60 @@ def hungarian(text):
 
 
 def exercise2(learner):
-    learner.step("exercise 2 opens", lambda: keys("alt+2"), r"14\. lecke: 2\.")
+    learner.step("exercise 2 opens", lambda: keys("alt+2"), r"14\. lecke: 2\b", r"^2\. Answer the questions")
     tevu2 = learner.window("14. lecke: 2")
+    box = find(tevu2, pyatspi.ROLE_TEXT, "answer box")
     shown = {}
 
-    def question():
-        labels = [n for n in descendants(tevu2) if n.getRole() == pyatspi.ROLE_LABEL]
-        box = find(tevu2, pyatspi.ROLE_TEXT, "answer box")
-        shown["question"] = until("a question", lambda: box.description if "?" in box.description else None)
-        del labels
-        return re.escape(shown["question"])
+    def question(new=False):
+        old = shown.get("question") if new else None
+        shown["question"] = until("a question",
+                                  lambda: (q := box.description) and "?" in q and q != old and q)
+        return re.escape(shown["question"].strip())
 
-    learner.step("Start", lambda: keys("alt+s"), question)
+    learner.step("Start", lambda: keys("alt+s"), r"^answer box text", question)
 
     def solution():
         shown["solution"] = learner.alert_text().split(": ", 1)[-1].strip()
         return re.escape(shown["solution"])
 
     learner.step("Solution", lambda: keys("alt+l"), solution)
-    learner.step("its box closes", lambda: keys("Return"), r"^answer box text", lambda: re.escape(shown["question"]))
-    learner.step("a right answer", lambda: (type_text(hungarian(shown["solution"])), keys("Return")), r"[Rr]ight",
-                 question)
+    learner.step("the solution's box closes", lambda: keys("Return"), r"^answer box text", question)
+    learner.step("a right answer", lambda: (type_text(hungarian(shown["solution"])), keys("Return")),
+                 lambda: r"^Right\. " + question(new=True))
     learner.step("a wrong answer", lambda: (type_text("Nem."), keys("Return")), r"wrong")
-    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text",
-                 lambda: re.escape(shown["question"]))
-    learner.step("exercise 3 in the same window", lambda: keys("alt+3"), r"3\.")
-    learner.step("exercise 3 starts", lambda: keys("alt+s"), r"verb")
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text", question)
+    learner.step("exercise 3 in the same window", lambda: keys("alt+3"), r"^Start push button",
+                 r"^3\. Put in the correct form of the verb")
+    learner.step("exercise 3 starts", lambda: keys("alt+s"), r"^verb text", r" … .*; the person: ")
 
 
 def exercise5(learner):
     learner.step("exercise 5 opens", lambda: keys("alt+5"), r"14\. lecke: 5\.")
-    learner.step("Start", lambda: keys("alt+s"), r"…")
+    learner.step("Start", lambda: keys("alt+s"), r"^Gap 1 of 16 text", r"^Miklósék meghív … a barátaikat")
     # Alt+O is also the window's menu: the key comes to Solution, and Space presses it.
-    learner.step("Solution", lambda: keys("alt+o", "space"), r"solution")
-    learner.step("its box closes", lambda: keys("Return"), r"…")
+    learner.step("Solution", lambda: keys("alt+o", "space"), r"^The correct solution is: ")
+    learner.step("the solution's box closes", lambda: keys("Return"), r"^Gap 1 of 16 text",
+                 r"^Miklósék meghív … ")
     learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"wrong")
-    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"…")
-    learner.step("Tab", lambda: keys("Tab"), r".")
-    learner.step("Tab again", lambda: keys("Tab"), r".")
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^Gap 1 of 16 text", r"^xx\.$")
+    learner.step("Tab to a gap with a verb", lambda: keys("Tab"), r"^Gap 2 of 16 text", r"^iszik\.$",
+                 r" … egy pohár konyakot")
 
 
 def exercise6(learner):
     learner.step("exercise 6 opens", lambda: keys("alt+6"), r"14\. lecke: 6\.")
-    learner.step("Start", lambda: keys("alt+s"), r"A magyar …")
-    for n in range(2, 9):
-        learner.step(f"Tab to gap {n}", lambda: keys("Tab"), r"…")
+    learner.step("Start", lambda: keys("alt+s"), r"^Gap 1 of 21 text", r"^A magyar … szeretnek")
+    for n in range(2, 5):
+        learner.step(f"Tab to gap {n}", lambda: keys("Tab"), rf"^Gap {n} of 21 text", r" … ")
+    learner.step("Tab to a gap with a word in it", lambda: keys("Tab"), r"^Gap 5 of 21 text", r"^sonka\.$")
 
 
 def main():
+    for tool in ("/usr/bin/orca", "/usr/bin/xdotool"):
+        if not os.path.exists(tool):
+            print(f"skipped: {tool} is not installed (make deps installs it)")
+            return 77
     work = tempfile.mkdtemp(prefix="vimbo-orca-")
     orca = Orca(work)
     program = subprocess.Popen([sys.argv[1]], env=os.environ)
@@ -324,7 +332,9 @@ def main():
             problems.append(f"a control's name was heard: {line!r}")
     if problems:
         print("FAIL:\n  " + "\n  ".join(problems))
+        print("Orca's log:", orca.log)
         return 1
+    shutil.rmtree(work, ignore_errors=True)
     print("PASS")
     return 0
 
