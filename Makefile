@@ -5,7 +5,7 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds, and starts Vimbo!
 #   make test   installs what is missing, builds, and runs every test
-# While working, `make quick` builds and runs every test but the slow window tests.
+# While working, `make quick` builds and runs the unit and window tests but the slow ones.
 # Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
 # ci, which makes warnings errors).
@@ -106,6 +106,7 @@ package: build
 	cmake --build $(BUILD) --target package
 	@ls -1 $(BUILD)/*.deb
 
+# The one format target: every C++ file git tracks, with .clang-format.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

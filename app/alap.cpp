@@ -19,70 +19,57 @@ namespace {
 constexpr FontSpec menuLabelFont{"Times New Roman", 12, true};
 constexpr FontSpec aniCaptionFont{"MS Sans Serif", 13.5, true};
 
-// The main menu: one animated button and one label for each exercise.
+// The label beside the button of an exercise, which tells what the exercise asks.
+template <int Exercise>
+constexpr ControlRow instruction(const char* name, QRect rect, const char* text)
+{
+    return {.name = name,
+            .rect = rect,
+            .text = text,
+            .font = menuLabelFont,
+            .flags = Flag::Transparent,
+            .bind = at<&AlapControls::instructions, Exercise - 1>};
+}
+
+// The animated button of an exercise, with the caption "&" and the exercise's number.
+template <int Exercise>
+constexpr ControlRow aniButton(const char* name, int top, const char* caption, const char* accessibleName)
+{
+    return {.name = name,
+            .kind = Kind::AniButton,
+            .rect = twips(240, top, 1215, 630),
+            .text = caption,
+            .font = aniCaptionFont,
+            .accessibleName = accessibleName,
+            .bind = at<&AlapControls::exercises, Exercise - 1>,
+            .picture = Exercise};
+}
+
+// The main menu: one label and one animated button for each exercise, the buttons built last.
 constexpr ControlRow alapRows[] = {
     {.name = "Panel3D1",
      .kind = Kind::Panel,
      .rect = twips(360, 240, 5295, 750),
      .text = "Choose an exercise and click the icon",
      .font = {"Times New Roman", 14.25, true}},
-    {.name = "Label1",
-     .rect = twips(1560, 1320, 4095, 255),
-     .text = "Put in the correct suffixes.  (-val, -vel)",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 0>},
-    {.name = "Label2",
-     .rect = twips(1560, 1920, 4095, 615),
-     .text = "Answer the questions using the words in brackets.",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 1>},
-    {.name = "Label4",
-     .rect = twips(1560, 2760, 4095, 255),
-     .text = "Put in the correct verbal suffixes.",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 2>},
-    {.name = "Label3",
-     .rect = twips(1560, 3480, 4095, 375),
-     .text = "Make sentences. Use reported speech.",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 3>},
-    {.name = "Label5",
-     .rect = twips(1560, 4200, 1815, 375),
-     .text = "Fill in the gaps.",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 4>},
-    {.name = "Label6",
-     .rect = twips(1560, 4920, 1815, 375),
-     .text = "Fill in the gaps.",
-     .font = menuLabelFont,
-     .flags = Transparent,
-     .bind = at<&AlapControls::instructions, 5>},
+    instruction<1>("Label1", twips(1560, 1320, 4095, 255), "Put in the correct suffixes.  (-val, -vel)"),
+    instruction<2>("Label2", twips(1560, 1920, 4095, 615), "Answer the questions using the words in brackets."),
+    instruction<3>("Label4", twips(1560, 2760, 4095, 255), "Put in the correct verbal suffixes."),
+    instruction<4>("Label3", twips(1560, 3480, 4095, 375), "Make sentences. Use reported speech."),
+    instruction<5>("Label5", twips(1560, 4200, 1815, 375), "Fill in the gaps."),
+    instruction<6>("Label6", twips(1560, 4920, 1815, 375), "Fill in the gaps."),
     {.name = "Command1",
      .kind = Kind::Button,
      .rect = twips(2280, 5880, 1215, 495),
      .text = "&End",
      .font = {"MS Sans Serif", 12, true},
      .bind = to<&AlapControls::end>},
-};
-
-// The animated buttons, made by the window itself, with the caption "&" and the exercise's number.
-struct AniRow
-{
-    const char* name;
-    int top;
-    int exercise;
-    const char* accessibleName;
-};
-
-constexpr AniRow aniRows[] = {
-    {"AniButton1", 1200, 1, "Exercise 1"},     {"AniButton3", 1920, 2, "Exercise 2"},
-    {"AniButton4", 2640, 3, "Exercise 3"},     {"AniPushButton1", 3360, 4, "Exercise 4"},
-    {"AniPushButton2", 4080, 5, "Exercise 5"}, {"AniPushButton3", 4800, 6, "Exercise 6"},
+    aniButton<1>("AniButton1", 1200, "&1", "Exercise 1"),
+    aniButton<2>("AniButton3", 1920, "&2", "Exercise 2"),
+    aniButton<3>("AniButton4", 2640, "&3", "Exercise 3"),
+    aniButton<4>("AniPushButton1", 3360, "&4", "Exercise 4"),
+    aniButton<5>("AniPushButton2", 4080, "&5", "Exercise 5"),
+    aniButton<6>("AniPushButton3", 4800, "&6", "Exercise 6"),
 };
 
 } // namespace
@@ -103,18 +90,12 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
     connect(about, &QAction::triggered, this, [] { registry::show(QStringLiteral("sobre")); });
 
     builder().build(alapRows, ui);
-    for (const AniRow& row : aniRows) {
-        auto* button = new AniButton(row.exercise, client());
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setText(QStringLiteral("&%1").arg(row.exercise));
-        button->setGeometry(twips(240, row.top, 1215, 630));
-        button->setFont(fonts::font(aniCaptionFont.family, aniCaptionFont.points, true, false, button->font()));
-        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    for (size_t i = 0; i < ui.exercises.size(); ++i) {
+        const int exercise = int(i) + 1;
         // A screen reader tells the exercise with its button, as the label beside it does.
-        button->setAccessibleDescription(ui.instructions[size_t(row.exercise - 1)]->text().simplified());
-        ui.exercises[size_t(row.exercise - 1)] = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, exercise = row.exercise] { registry::openExercise(this, exercise); });
+        ui.exercises[i]->setAccessibleDescription(ui.instructions[i]->text().simplified());
+        connect(ui.exercises[i], &QPushButton::clicked, this,
+                [this, exercise] { registry::openExercise(this, exercise); });
     }
     connect(ui.end, &QPushButton::clicked, this, [] {
         registry::unload(QStringLiteral("hatter"));
@@ -132,5 +113,5 @@ void Alap::load()
     setWindowTitle(common::apptitle);
     setTopmost(true);
     // A fresh menu's Enter opens the first exercise rather than ending the program.
-    control(QStringLiteral("AniButton1"))->setFocus();
+    ui.exercises[0]->setFocus();
 }

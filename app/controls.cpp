@@ -4,6 +4,7 @@
 
 #include "app/controls.h"
 
+#include "app/anibutton.h"
 #include "app/feedback.h"
 #include "app/fonts.h"
 #include "widgets/colours.h"
@@ -35,11 +36,11 @@ QWidget* controls_detail::checkedKind(QWidget* widget, bool fits)
     return widget;
 }
 
-static Qt::Alignment horizontalAlignment(unsigned flags)
+static Qt::Alignment horizontalAlignment(Flags flags)
 {
-    if (flags & AlignRight)
+    if (flags & Flag::AlignRight)
         return Qt::AlignRight;
-    if (flags & AlignCenter)
+    if (flags & Flag::AlignCenter)
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
 }
@@ -49,12 +50,9 @@ static void applyColours(QWidget* widget, const ControlRow& row, QPalette::Color
 {
     QPalette palette = widget->palette();
     if (row.fore != noColour)
-        palette.setColor(foreRole, vbColor(row.fore));
-    if (row.back != noColour) {
-        palette.setColor(backRole, vbColor(row.back));
-        if (backRole == QPalette::Base)
-            palette.setColor(QPalette::Window, vbColor(row.back));
-    }
+        setRole(palette, foreRole, row.fore);
+    if (row.back != noColour)
+        setRole(palette, backRole, row.back);
     widget->setPalette(palette);
 }
 
@@ -64,10 +62,11 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
     switch (row.kind) {
     case Kind::Label: {
         auto* label = new Caption(text, parent);
-        label->setWordWrap(!(row.flags & OneLine));
-        label->setAlignment(horizontalAlignment(row.flags) | (row.flags & Middle ? Qt::AlignVCenter : Qt::AlignTop));
-        label->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
-        label->setAutoFillBackground(!(row.flags & Transparent) && row.back != noColour);
+        label->setWordWrap(!(row.flags & Flag::OneLine));
+        label->setAlignment(horizontalAlignment(row.flags) |
+                            (row.flags & Flag::Middle ? Qt::AlignVCenter : Qt::AlignTop));
+        label->setFrameShape(row.flags & Flag::Border ? QFrame::Box : QFrame::NoFrame);
+        label->setAutoFillBackground(!(row.flags & Flag::Transparent) && row.back != noColour);
         label->setTextFormat(Qt::PlainText);
         applyColours(label, row, QPalette::WindowText, QPalette::Window);
         return label;
@@ -78,15 +77,20 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
         applyColours(button, row, QPalette::ButtonText, QPalette::Button);
         return button;
     }
+    case Kind::AniButton: {
+        auto* button = new AniButton(row.picture, parent);
+        button->setText(text);
+        return button;
+    }
     case Kind::TextBox: {
         // The text goes in last (see buildRow), so that the box lays it out only once.
         auto* box = new TextBox(parent);
         QObject::connect(box, &TextBox::overflowed, box, &common::beep);
-        box->setMultiLine(row.flags & MultiLine);
+        box->setMultiLine(row.flags & Flag::MultiLine);
         box->setTextAlignment(horizontalAlignment(row.flags));
-        box->setLocked(row.flags & Locked);
-        box->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
-        box->setVerticalScrollBarPolicy(row.flags & VScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setLocked(row.flags & Flag::Locked);
+        box->setFrameShape(row.flags & Flag::Border ? QFrame::Box : QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(row.flags & Flag::VScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         applyColours(box, row, QPalette::Text, QPalette::Base);
         return box;
     }
@@ -100,7 +104,7 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
     }
     case Kind::Image: {
         auto* image = new ImageBox(parent);
-        image->setFrameShape(row.flags & Border ? QFrame::Box : QFrame::NoFrame);
+        image->setFrameShape(row.flags & Flag::Border ? QFrame::Box : QFrame::NoFrame);
         return image;
     }
     case Kind::Panel: {
@@ -126,7 +130,7 @@ void ControlBuilder::setAccessibleTexts(QWidget* widget, const ControlRow& row)
     if (row.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
     else if (box)
-        box->setNameFollowsText(!(row.flags & Border) || (row.flags & (Locked | Disabled)));
+        box->setNameFollowsText(!(row.flags & Flag::Border) || (row.flags & (Flag::Locked | Flag::Disabled)));
     if (row.accessibleDescription)
         widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 }
@@ -145,11 +149,11 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     widget->setGeometry(row.rect);
     if (row.font.family || row.font.points > 0)
         widget->setFont(fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font()));
-    if (row.flags & Disabled)
+    if (row.flags & Flag::Disabled)
         widget->setEnabled(false);
-    if (row.flags & NoTabStop)
+    if (row.flags & Flag::NoTabStop)
         widget->setFocusPolicy(Qt::ClickFocus);
-    if (row.flags & SystemFace) {
+    if (row.flags & Flag::SystemFace) {
         // The face takes the system's window colour (&H80000005&, the colour of an enabled box)
         // in all its states, whether it starts enabled or not.
         QPalette palette = widget->palette();
@@ -160,10 +164,10 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     if (auto* box = qobject_cast<TextBox*>(widget)) {
         if (row.text)
             box->setText(QString::fromUtf8(row.text));
-        box->setFitToWidth(!(row.flags & Border));
+        box->setFitToWidth(!(row.flags & Flag::Border));
     }
-    widget->setVisible(!(row.flags & Hidden));
-    if (row.flags & Lowered)
+    widget->setVisible(!(row.flags & Flag::Hidden));
+    if (row.flags & Flag::Lowered)
         widget->lower();
     if (row.kind == Kind::Panel)
         m_panels.emplace_back(row.name, widget);

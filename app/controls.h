@@ -12,6 +12,7 @@
 #include "widgets/textbox.h"
 
 #include <QByteArray>
+#include <QFlags>
 #include <QRect>
 #include <span>
 #include <type_traits>
@@ -23,10 +24,9 @@
 // says everything about its control; one builder turns the rows into widgets and hands each to
 // its place in the window's struct of controls, so that a handler writes `ui.next`.
 
-enum class Kind { Label, Button, TextBox, ComboBox, Image, Panel, Line };
+enum class Kind { Label, Button, AniButton, TextBox, ComboBox, Image, Panel, Line };
 
-enum Flag : unsigned {
-    NoFlags = 0,
+enum class Flag : unsigned {
     Hidden = 1u << 0,
     Disabled = 1u << 1,
     Locked = 1u << 2,    // read-only, but it can take the focus and shows the caret
@@ -37,12 +37,13 @@ enum Flag : unsigned {
     AlignRight = 1u << 7,
     AlignCenter = 1u << 8,
     NoTabStop = 1u << 9,
-    Raised = 1u << 10,     // 3-D panel look
     Lowered = 1u << 11,    // stacked under the controls it overlaps
     SystemFace = 1u << 12, // a button whose face has the system's colour of a box, not of a button
     Middle = 1u << 13,     // a label's text centred from top to bottom too
     OneLine = 1u << 14,    // a label that does not wrap its text
 };
+Q_DECLARE_FLAGS(Flags, Flag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Flags)
 
 struct FontSpec
 {
@@ -65,13 +66,14 @@ struct ControlRow
     FontSpec font;
     quint32 fore = noColour;
     quint32 back = noColour;
-    unsigned flags = NoFlags;
+    Flags flags;
     const char* parent = nullptr; // a panel built earlier for the same window, by its name
     int tab = 0;                  // place in the window's Tab order, from 1; 0 keeps the order of creation
     // What a screen reader says; without a name it says what the control shows.
     const char* accessibleName = nullptr;
     const char* accessibleDescription = nullptr;
     Binder bind = nullptr; // where the window keeps the control; nullptr: it does not
+    int picture = 0;       // an animated button: the exercise, 1 to 6, whose pictures it shows
 };
 
 QString controlName(const char* name, int index);

@@ -31,7 +31,7 @@ constexpr const char* goToAccessibleNames[6] = {"Go to exercise 1", "Go to exerc
 ControlRow keyPanelRow(const FrameSpec& frame)
 {
     ControlRow row = frame.keyPanel;
-    row.flags |= Middle | OneLine;
+    row.flags |= Flag::Middle | Flag::OneLine;
     row.accessibleDescription = "Hungarian letter keys";
     return row;
 }
@@ -70,7 +70,7 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
                              .rect = twips(goToLefts[i], 0, 495, 495),
                              .text = goToCaptions[i],
                              .font = goToFont,
-                             .flags = frame.goToFlags | (frame.ownExercise == exercise ? Disabled : NoFlags),
+                             .flags = Flags(frame.goToFlags).setFlag(Flag::Disabled, frame.ownExercise == exercise),
                              .tab = frame.goToTab > 0 ? frame.goToTab + i : 0,
                              .accessibleName = goToAccessibleNames[i]};
         QPushButton* button = builder().build<QPushButton>(row);
@@ -102,7 +102,7 @@ QPushButton* ExerciseWindow::goToButton(int exercise) const
 
 void ExerciseWindow::loadFrame()
 {
-    fixSize({control(QString::fromLatin1(m_frame.keyPanel.name))}); // Char shows the key panel
+    fixSize({m_ui.keyPanel}); // Char shows the key panel
     centerform();
     if (m_frame.topmostAtLoad)
         mnuOntop_Click();
@@ -148,4 +148,15 @@ void ExerciseWindow::returnFocus()
     QWidget* box = focusBox();
     if (canTakeFocusBack(box))
         box->setFocus();
+}
+
+void ExerciseWindow::endRun(QMessageBox::Icon icon, const QString& text, QPushButton* start,
+                            const QString& startCaption, QPushButton* next)
+{
+    common::message(icon, text);
+    if (next)
+        next->setEnabled(false);
+    start->setEnabled(true);
+    start->setText(startCaption);
+    start->setFocus();
 }

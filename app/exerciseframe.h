@@ -6,6 +6,7 @@
 
 #include "app/form.h"
 
+#include <QMessageBox>
 #include <array>
 
 class Announcer;
@@ -42,7 +43,7 @@ struct FrameSpec
     ControlRow keyPanel;
     std::array<const char*, 6> goToNames; // the buttons "&1" to "&6"
     int goToTab = 0;                      // the Tab position of "&1", the others following it; 0: none
-    unsigned goToFlags = NoFlags;
+    Flags goToFlags;
     int ownExercise = 0; // its go-to button is disabled from the start; 0: none
     // The exercises the window shows by itself: their go-to buttons are the window's to handle.
     ExerciseSet switchesBetween{};
@@ -51,7 +52,7 @@ struct FrameSpec
 };
 
 // The top-row and Char buttons of a frame, in the frame's button font.
-constexpr ControlRow frameButton(const char* name, QRect rect, const char* text, int tab = 0, unsigned flags = NoFlags)
+constexpr ControlRow frameButton(const char* name, QRect rect, const char* text, int tab = 0, Flags flags = {})
 {
     return {.name = name,
             .kind = Kind::Button,
@@ -96,7 +97,11 @@ protected:
     void returnFocus();
     // Says `text` through a screen reader as it comes, wherever the keyboard is.
     void announce(const QString& text);
-    const FrameSpec& frameSpec() const { return m_frame; }
+    // The end of a run, the same in every exercise window: its message, then Next off (where the
+    // window has one to switch off), Start on with its caption for the next run, and the
+    // keyboard on Start.
+    void endRun(QMessageBox::Icon icon, const QString& text, QPushButton* start, const QString& startCaption,
+                QPushButton* next = nullptr);
 
 private:
     void showHelp();

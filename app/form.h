@@ -7,6 +7,7 @@
 #include "app/controls.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class QPushButton;
 
@@ -25,6 +26,10 @@ public:
     virtual void load() {}
     // How the window shows itself (the background window opens maximised).
     virtual void showForm() { show(); }
+    // What the window leaves in the shared selector when it hands over to a window that is told
+    // no exercise (see registry::open): nothing leaves the selector as it is. The window of
+    // exercises 2 to 4 leaves its exercise, that of exercise 5 its current gap.
+    virtual std::optional<short> selectorLeft() const { return std::nullopt; }
 
     // A control by its objectName, as tests and tools look for it. The windows keep their
     // controls in their own struct, filled as the rows are built.

@@ -30,15 +30,4 @@ void showGap(TextBox* box, bool open, const QString& kind)
     }
 }
 
-void togglegap(TextBox* box, const QString& kind)
-{
-    if (box)
-        showGap(box, box->isLocked(), kind);
-}
-
-quint32 gapBackground(const TextBox* box)
-{
-    return bgrOf(box->palette().color(QPalette::Base));
-}
-
 } // namespace common

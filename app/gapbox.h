@@ -15,10 +15,4 @@ namespace common {
 // kind the background stays as it was.
 void showGap(TextBox* box, bool open, const QString& kind);
 
-// Switches a gap between open and closed: a locked gap opens, any other gap closes.
-void togglegap(TextBox* box, const QString& kind);
-
-// The background of a box as the number 0x00BBGGRR.
-quint32 gapBackground(const TextBox* box);
-
 } // namespace common

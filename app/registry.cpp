@@ -104,6 +104,10 @@ void open(Form* current, const QString& target, std::optional<short> selector)
     // the handler that showed the box is still at work on it.
     if (common::messageOpen())
         return;
+    // The one place that writes the shared selector: what the target is told, else what the
+    // current window leaves there.
+    if (!selector && current)
+        selector = current->selectorLeft();
     if (selector)
         common::selector = *selector;
     if (find(target) == current)

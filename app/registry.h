@@ -25,7 +25,9 @@ Form* show(const QString& name);
 void unload(Form* form);
 void unload(const QString& name);
 
-// One window opens another: set selector where asked, show the target, then unload the current.
+// One window opens another: set selector where asked (else to what the current window leaves
+// there, Form::selectorLeft), show the target, then unload the current. This is the one place
+// that writes common::selector; the windows of exercises 2 to 5 read it back as they are built.
 void open(Form* current, const QString& target, std::optional<short> selector = std::nullopt);
 
 // Shows again, where they were, the loaded windows that the window manager has minimised.

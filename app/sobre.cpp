@@ -15,6 +15,17 @@
 
 namespace {
 
+// A picture of the animation, kept out of sight.
+template <int Frame>
+constexpr ControlRow animationFrame(const char* name, int left)
+{
+    return {.name = name,
+            .kind = Kind::Image,
+            .rect = twips(left, 3000, 615, 495),
+            .flags = Flag::Hidden,
+            .bind = at<&SobreControls::frames, Frame>};
+}
+
 // The About box. Its panel holds every control down to Label6.
 constexpr ControlRow sobreRows[] = {
     {.name = "SSPanel1", .kind = Kind::Panel, .rect = twips(120, 120, 5175, 3135)},
@@ -29,13 +40,13 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(1080, 960, 3135, 615),
      .text = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
      .font = {"Times New Roman", 12},
-     .flags = Transparent | AlignCenter,
+     .flags = Flag::Transparent | Flag::AlignCenter,
      .parent = "SSPanel1"},
     {.name = "Label1",
      .rect = twips(360, 1680, 3975, 255),
      .text = "Exercises to lesson 14 of the course book",
      .font = {"Times New Roman", 9, false, true},
-     .flags = Transparent,
+     .flags = Flag::Transparent,
      .parent = "SSPanel1"},
     {.name = "Image1",
      .kind = Kind::Image,
@@ -52,7 +63,7 @@ constexpr ControlRow sobreRows[] = {
      .rect = twips(1920, 2760, 2775, 255),
      .text = "For more information click here:",
      .font = {"Times New Roman", 9.75, false, true},
-     .flags = Transparent,
+     .flags = Flag::Transparent,
      .parent = "SSPanel1"},
     {.name = "Command1",
      .kind = Kind::Button,
@@ -61,21 +72,9 @@ constexpr ControlRow sobreRows[] = {
      .font = {"MS Sans Serif", 9.75, true},
      .back = 0x00C0C0C0,
      .bind = to<&SobreControls::ok>},
-    {.name = "Image3",
-     .kind = Kind::Image,
-     .rect = twips(240, 3000, 615, 495),
-     .flags = Hidden,
-     .bind = at<&SobreControls::frames, 0>},
-    {.name = "Image4",
-     .kind = Kind::Image,
-     .rect = twips(960, 3000, 615, 495),
-     .flags = Hidden,
-     .bind = at<&SobreControls::frames, 1>},
-    {.name = "Image5",
-     .kind = Kind::Image,
-     .rect = twips(1680, 3000, 615, 495),
-     .flags = Hidden,
-     .bind = at<&SobreControls::frames, 2>},
+    animationFrame<0>("Image3", 240),
+    animationFrame<1>("Image4", 960),
+    animationFrame<2>("Image5", 1680),
 };
 
 } // namespace

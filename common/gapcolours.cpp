@@ -33,39 +33,43 @@ std::optional<quint32> colourNumber(const QString& text)
     return value;
 }
 
+namespace {
+
+// The colour texts of each kind, open and closed.
+struct KindColours
+{
+    QLatin1StringView kind;
+    const QString& open;
+    const QString& closed;
+};
+
+const KindColours* coloursOf(const QString& kind)
+{
+    static const KindColours kinds[] = {
+        {QLatin1StringView("h"), hopen, hclosed},
+        {QLatin1StringView("a"), aopen, aclosed},
+        {QLatin1StringView("al"), alopen, alclosed},
+        {QLatin1StringView("t"), topen, tclosed},
+    };
+    for (const KindColours& colours : kinds) {
+        if (kind == colours.kind)
+            return &colours;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<quint32> openColour(const QString& kind)
 {
-    if (kind == QLatin1String("a"))
-        return colourNumber(aopen);
-    if (kind == QLatin1String("al"))
-        return colourNumber(alopen);
-    if (kind == QLatin1String("t"))
-        return colourNumber(topen);
-    if (kind == QLatin1String("h"))
-        return colourNumber(hopen);
-    return std::nullopt;
+    const KindColours* colours = coloursOf(kind);
+    return colours ? colourNumber(colours->open) : std::nullopt;
 }
 
 std::optional<quint32> closedColour(const QString& kind)
 {
-    if (kind == QLatin1String("a"))
-        return colourNumber(aclosed);
-    if (kind == QLatin1String("al"))
-        return colourNumber(alclosed);
-    if (kind == QLatin1String("t"))
-        return colourNumber(tclosed);
-    if (kind == QLatin1String("h"))
-        return colourNumber(hclosed);
-    return std::nullopt;
-}
-
-QString openKindOf(quint32 background)
-{
-    if (colourNumber(hopen) == background)
-        return QStringLiteral("h");
-    if (colourNumber(alopen) == background)
-        return QStringLiteral("al");
-    return {};
+    const KindColours* colours = coloursOf(kind);
+    return colours ? colourNumber(colours->closed) : std::nullopt;
 }
 
 } // namespace common

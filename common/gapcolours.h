@@ -32,8 +32,4 @@ std::optional<quint32> colourNumber(const QString& text);
 std::optional<quint32> openColour(const QString& kind);
 std::optional<quint32> closedColour(const QString& kind);
 
-// The kind of an open gap read back from its background: "h" on hopen, "al" on alopen, and an
-// empty text on any other colour.
-QString openKindOf(quint32 background);
-
 } // namespace common

@@ -35,4 +35,39 @@ int drawIndex(double r, int low, int high)
     return static_cast<int>(value);
 }
 
+int drawUntaken(const RandomSource& random, int low, int high, int attempts, const std::function<bool(int)>& taken)
+{
+    int index = low;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        index = drawIndex(random ? random() : 0.0, low, high);
+        if (!taken(index))
+            return index;
+    }
+    const int span = high - low + 1;
+    for (int step = 1; step <= span; ++step) {
+        const int candidate = low + (index - low + step) % span;
+        if (!taken(candidate))
+            return candidate;
+    }
+    return -1;
+}
+
+namespace {
+RandomSource& chosenSource()
+{
+    static RandomSource source;
+    return source;
+}
+} // namespace
+
+RandomSource randomSource()
+{
+    return chosenSource() ? chosenSource() : clockRandom();
+}
+
+void setRandomSource(RandomSource source)
+{
+    chosenSource() = std::move(source);
+}
+
 } // namespace common

@@ -19,4 +19,16 @@ RandomSource clockRandom();
 // The whole part of (high - low + 1) * r + low, kept within [low, high] whatever r is.
 int drawIndex(double r, int low, int high);
 
+// A draw of an index from low to high that is not `taken`: a fresh r for every attempt, until one
+// hits an index not taken. A source that keeps hitting taken ones must not hang a window, so after
+// `attempts` misses in a row the draw takes the first index not taken after the one it hit last,
+// going round from high to low. -1 when every index is taken. An empty source gives r = 0.
+int drawUntaken(const RandomSource& random, int low, int high, int attempts, const std::function<bool(int)>& taken);
+
+// The source the runs of every window draw from, one seam for the whole program: the clock's (a
+// fresh clockRandom() for each window that asks), unless setRandomSource has put another in its
+// place. Tests put a scripted one there; an empty source brings the clock's back.
+RandomSource randomSource();
+void setRandomSource(RandomSource source);
+
 } // namespace common

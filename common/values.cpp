@@ -14,9 +14,4 @@ void settexts()
     msgfullstop = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 }
 
-QString menuTitle()
-{
-    return QStringLiteral("  Vimbo! 14. lecke");
-}
-
 } // namespace common

@@ -16,8 +16,10 @@ inline QString msgfullstop;
 inline const QString newline = QStringLiteral("\r\n");
 // Every Solution button's message begins with this, followed by the expected answer.
 inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
-// A screen reader gives a new item, in the description of the box it is answered in, after the
-// result of the answer before it: the one is heard with the other.
+// The caption of Start once a run of exercise 2 to 6 has ended.
+inline const QString captionRestart = QStringLiteral("&Restart");
+// What a screen reader says after a right answer, with the next item: the keyboard stays where it
+// was, and the learner hears the one with the other.
 inline QString afterRightAnswer(const QString& item)
 {
     return QStringLiteral("Right. ") + item;
@@ -29,8 +31,5 @@ inline int answerchanged = 0;
 
 // Fills the shared message texts and sets apptitle to its bare prefix.
 void settexts();
-
-// The title of the main menu and the prefix of every exercise window's title.
-QString menuTitle();
 
 } // namespace common

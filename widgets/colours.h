@@ -22,12 +22,18 @@ inline quint32 bgrOf(const QColor& colour)
     return bgrColour(colour.red(), colour.green(), colour.blue());
 }
 
-// Sets one colour role of a widget; a box's background is its base and its window colour both.
-inline void paintRole(QWidget* widget, QPalette::ColorRole role, quint32 bgr)
+// Sets one colour role of a palette; a box's background is its base and its window colour both.
+inline void setRole(QPalette& palette, QPalette::ColorRole role, quint32 bgr)
 {
-    QPalette palette = widget->palette();
     palette.setColor(role, vbColor(bgr));
     if (role == QPalette::Base)
         palette.setColor(QPalette::Window, vbColor(bgr));
+}
+
+// The same for one colour role of a widget.
+inline void paintRole(QWidget* widget, QPalette::ColorRole role, quint32 bgr)
+{
+    QPalette palette = widget->palette();
+    setRole(palette, role, bgr);
     widget->setPalette(palette);
 }

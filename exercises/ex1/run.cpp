@@ -25,23 +25,14 @@ std::optional<QString> Tevu1Run::start()
 }
 
 // The draw repeats, with a fresh r each time, until it hits a word not yet drawn in this run,
-// and then empties the word's cell. A source that keeps hitting drawn words must not hang the
-// window: after maxDrawAttempts misses the draw takes the first word not yet drawn after the
-// index of the last attempt, going round past 35 to 1. It finds none only when every cell is
-// empty, which a run never lets happen: the bank is refilled as the 35th word is answered.
+// and then empties the word's cell (see common::drawUntaken for a source that keeps missing). It
+// finds none only when every cell is empty, which a run never lets happen: the bank is refilled as
+// the 35th word is answered.
 std::optional<QString> Tevu1Run::drawword()
 {
-    int index = 1;
-    bool found = false;
-    for (int attempt = 0; attempt < maxDrawAttempts && !found; ++attempt) {
-        index = common::drawIndex(m_random ? m_random() : 0.0, 1, wordCount);
-        found = !m_words[std::size_t(index)].isEmpty();
-    }
-    for (int step = 0; step < wordCount && !found; ++step) {
-        index = index % wordCount + 1;
-        found = !m_words[std::size_t(index)].isEmpty();
-    }
-    if (!found) {
+    const int index = common::drawUntaken(m_random, 1, wordCount, maxDrawAttempts,
+                                          [this](int word) { return m_words[std::size_t(word)].isEmpty(); });
+    if (index < 0) {
         m_wordOnShow = false;
         return std::nullopt;
     }

@@ -66,8 +66,7 @@ public:
     const Bank& answers() const { return m_answers; }
 
     // A draw takes a fresh r for each attempt; after this many attempts in a row that hit
-    // words already drawn it takes the next word not yet drawn after the index of the last
-    // attempt (see drawword).
+    // words already drawn it takes the next word not yet drawn (common::drawUntaken).
     static constexpr int maxDrawAttempts = 100;
 
 private:

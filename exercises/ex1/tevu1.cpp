@@ -27,7 +27,7 @@ const FrameSpec frame{
                   .rect = twips(4440, 120, 2055, 375),
                   .text = "Go to exercise:",
                   .font = {"Arial", 12, true},
-                  .flags = Transparent | AlignCenter},
+                  .flags = Flag::Transparent | Flag::AlignCenter},
     .charButton = frameButton("Command11", twips(120, 4920, 735, 495), "&Char"),
     .keyPanel = {.name = "Label6",
                  .rect = twips(120, 5400, 8895, 375),
@@ -35,7 +35,7 @@ const FrameSpec frame{
                  .font = {"MS Sans Serif", 12, true},
                  .fore = 0x00000040,
                  .back = 0x00FFFFFF,
-                 .flags = Hidden | Border | AlignCenter},
+                 .flags = Flag::Hidden | Flag::Border | Flag::AlignCenter},
     .goToNames = {"Command10", "Command5", "Command6", "Command7", "Command8", "Command9"},
     .ownExercise = 1,
     .exitEndsProgram = true,
@@ -62,13 +62,13 @@ constexpr ControlRow rows[] = {
      .text = "Kivel? Mivel?",
      .font = {"MS Sans Serif", 13.5, true},
      .back = 0x0090C0EE,
-     .flags = Border | AlignCenter},
+     .flags = Flag::Border | Flag::AlignCenter},
     {.name = "Label2",
      .kind = Kind::Label,
      .rect = twips(120, 840, 4095, 495),
      .text = "1.  Put in the right endings:",
      .font = {"Arial", 12, true},
-     .flags = Transparent},
+     .flags = Flag::Transparent},
     {.name = "Label1",
      .kind = Kind::Label,
      .rect = twips(5160, 840, 1575, 495),
@@ -76,12 +76,12 @@ constexpr ControlRow rows[] = {
      .font = {"MS Sans Serif", 13.5, true},
      .fore = 0x00000000,
      .back = 0x0090C0EE,
-     .flags = Border},
+     .flags = Flag::Border},
     {.name = "Text5",
      .kind = Kind::TextBox,
      .rect = twips(240, 1560, 8775, 2415),
      .font = {"MS Sans Serif", 12},
-     .flags = Locked | MultiLine | VScroll | Border,
+     .flags = Flag::Locked | Flag::MultiLine | Flag::VScroll | Flag::Border,
      .accessibleName = "answered words",
      .accessibleDescription = "The forms answered right in this run",
      .bind = to<&Tevu1Controls::history>},
@@ -89,7 +89,7 @@ constexpr ControlRow rows[] = {
      .kind = Kind::TextBox,
      .rect = twips(2400, 4080, 2775, 450),
      .font = {"Arial", 14.25, true},
-     .flags = MultiLine | AlignRight | Border,
+     .flags = Flag::MultiLine | Flag::AlignRight | Flag::Border,
      .accessibleName = "word",
      .accessibleDescription = "The word on show; edit it where its stem changes",
      .bind = to<&Tevu1Controls::word>},
@@ -98,7 +98,7 @@ constexpr ControlRow rows[] = {
      .rect = twips(5160, 4080, 975, 435),
      .font = {"Arial", 13.5, true},
      .back = 0x0090C0EE,
-     .flags = Border,
+     .flags = Flag::Border,
      .accessibleName = "suffix",
      .accessibleDescription = "Type the ending of the word, then press Enter",
      .bind = to<&Tevu1Controls::suffix>},
@@ -107,24 +107,13 @@ constexpr ControlRow rows[] = {
      .rect = twips(3960, 4680, 1215, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled,
+     .flags = Flag::Disabled,
      .bind = to<&Tevu1Controls::next>},
 };
 
-common::RandomSource& nextRandomSource()
-{
-    static common::RandomSource source;
-    return source;
-}
-
 } // namespace
 
-void Tevu1::setRandomSource(common::RandomSource source)
-{
-    nextRandomSource() = std::move(source);
-}
-
-Tevu1::Tevu1() : ExerciseWindow(frame), m_run(nextRandomSource() ? nextRandomSource() : common::clockRandom())
+Tevu1::Tevu1() : ExerciseWindow(frame), m_run(common::randomSource())
 {
     builder().build(rows, ui);
     ui.word->setKeyTable(common::hungariankey);
@@ -196,11 +185,7 @@ void Tevu1::acceptanswer(const ex1::NextResult& result)
         return;
     }
     // The history of the run stays on show until the next Start.
-    common::message(QMessageBox::Information, ex1::msgAccomplished);
-    ui.next->setEnabled(false);
-    ui.start->setEnabled(true);
-    ui.start->setText(ex1::captionRestart);
-    ui.start->setFocus();
+    endRun(QMessageBox::Information, ex1::msgAccomplished, ui.start, ex1::captionRestart, ui.next);
 }
 
 // Solution shows the expected form only while a word is on show; nothing else changes.

@@ -29,10 +29,6 @@ public:
     Tevu1();
     void load() override;
 
-    // The random source of the windows loaded from now on (each load takes a copy of it); an
-    // empty source brings back the program's own, seeded from the clock.
-    static void setRandomSource(common::RandomSource source);
-
 protected:
     QWidget* focusBox() const override;
 

@@ -125,9 +125,11 @@ bool Tevu2Run::isDone(int index) const
     return index >= 0 && index < markerCells() && markerCell(index).isEmpty();
 }
 
-void Tevu2Run::start()
+StartResult Tevu2Run::start()
 {
     const bool plus = m_plusmode == 1;
+    const StartResult result{
+        .clearHistory = plus && m_selector == 3, .offerPlus = !plus, .showPlusNote = !plus && m_selector == 3};
     m_nextEnabled = true;
     switch (m_selector) {
     case 2:
@@ -155,6 +157,7 @@ void Tevu2Run::start()
     m_itemsdone = 0;
     m_display = {};
     drawitem(0, high());
+    return result;
 }
 
 Tevu2Run::Drawn Tevu2Run::drawitem(int low, int high)
@@ -175,25 +178,12 @@ Tevu2Run::Drawn Tevu2Run::drawitem(int low, int high)
     return Drawn::Shown;
 }
 
-// The draw repeats, with a fresh r each time, until it hits an item not yet done in this run.
-// A source that keeps hitting done items must not hang the window, so after maxDrawAttempts
-// misses in a row the draw takes the first item not yet done at or after the index drawn last,
-// going on from low past high. Returns -1 when every item of the range is done.
+// The draw repeats, with a fresh r each time, until it hits an item not yet done in this run (see
+// common::drawUntaken for a source that keeps missing). -1 when every item of the range is done.
 int Tevu2Run::drawUndone(int low, int high)
 {
-    int index = low;
-    for (int attempt = 0; attempt < maxDrawAttempts; ++attempt) {
-        index = common::drawIndex(m_random(), low, high);
-        if (!markerCell(index).isEmpty())
-            return index;
-    }
-    const int span = high - low + 1;
-    for (int step = 0; step < span; ++step) {
-        const int candidate = low + (index - low + step) % span;
-        if (!markerCell(candidate).isEmpty())
-            return candidate;
-    }
-    return -1;
+    return common::drawUntaken(m_random, low, high, maxDrawAttempts,
+                               [this](int index) { return markerCell(index).isEmpty(); });
 }
 
 void Tevu2Run::showItem()
@@ -202,22 +192,22 @@ void Tevu2Run::showItem()
     m_display = {};
     switch (m_selector) {
     case 2:
-        m_display.text1 = QStringLiteral(" ");
+        m_display.sentence = QStringLiteral(" ");
         m_display.label3 = QStringLiteral("  ") + m_ex2questions[i];
         m_display.label6 = bracketed(m_ex2words[i]);
         break;
     case 3:
         if (m_plusmode == 1)
             plusReword(m_itemno, m_ex3starts, m_ex3ends);
-        m_display.text2 = m_ex3verbs[i];
-        m_display.text3 = m_ex3starts[i];
-        m_display.text5 = m_ex3ends[i];
+        m_display.verb = m_ex3verbs[i];
+        m_display.questionStart = m_ex3starts[i];
+        m_display.questionEnd = m_ex3ends[i];
         // Exercise 3 counts the items drawn, not the right answers.
         ++m_itemsdone;
         szemely();
         break;
     case 4:
-        m_display.text1 = QStringLiteral(" ");
+        m_display.sentence = QStringLiteral(" ");
         m_display.label3 = QStringLiteral("  ") + m_ex4sentences[i];
         m_display.label6 = bracketed(m_ex4verbs[i]);
         m_display.label7 = m_ex4subjects[i] + u':';

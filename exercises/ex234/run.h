@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "common/values.h"
 #include "exercises/ex234/banks.h"
 
 #include <QString>
@@ -28,7 +29,6 @@ inline const QString msgEnded =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 
 inline const QString captionStart = QStringLiteral("&Start");
-inline const QString captionRestart = QStringLiteral("&Restart");
 
 // Label2 when the window opens, and after a switch inside the window; "" for a selector other
 // than 2, 3 or 4.
@@ -41,15 +41,23 @@ QString titleSuffix(int selector);
 // control as it is.
 struct Tevu2Display
 {
-    std::optional<QString> text1;
-    std::optional<QString> text2;
-    std::optional<QString> text3;
-    std::optional<QString> text5;
+    std::optional<QString> sentence;      // Text1
+    std::optional<QString> verb;          // Text2
+    std::optional<QString> questionStart; // Text3
+    std::optional<QString> questionEnd;   // Text5
     std::optional<QString> label3;
     std::optional<QString> label6;
     std::optional<QString> label7;
     // Exercise 3: hide Image1(1) to Image1(5), then show Image1(picture). 0 leaves the pictures.
     int picture = 0;
+};
+
+// What Start shows beyond the item, by the variant it starts.
+struct StartResult
+{
+    bool clearHistory = false; // a Plus run of exercise 3 begins with an empty history
+    bool offerPlus = false;    // a base run shows Plus again
+    bool showPlusNote = false; // and in exercise 3 the note on Plus and the line of three boxes
 };
 
 enum class NextOutcome {
@@ -75,8 +83,9 @@ public:
     Tevu2Run(common::RandomSource random, int selector);
 
     // Start and Restart: fills the banks of the exercise, sets up a base or Plus run and draws
-    // its first item (display() then holds it).
-    void start();
+    // its first item (display() then holds it). Only a Plus run of exercise 3 begins with an
+    // empty history; elsewhere a Restart keeps it.
+    StartResult start();
 
     // The check of Next. answer is the tidied text of Text1 (exercises 2 and 4) or the text of
     // Text2 (exercise 3); it is compared with the key after its surrounding spaces are removed.
@@ -99,7 +108,7 @@ public:
     const Tevu2Display& display() const { return m_display; }
     bool nextEnabled() const { return m_nextEnabled; }
     // "&Start" until a run has ended once in this window, "&Restart" from then on.
-    const QString& startCaption() const { return m_hasEnded ? captionRestart : captionStart; }
+    const QString& startCaption() const { return m_hasEnded ? common::captionRestart : captionStart; }
 
     int selector() const { return m_selector; }
     int itemno() const { return m_itemno; }
@@ -127,7 +136,8 @@ public:
     const Ex4Bank& ex4sentences() const { return m_ex4sentences; }
     const Ex4Bank& ex4keys() const { return m_ex4keys; }
 
-    // Give up after this many draws in a row that hit done items (see drawitem).
+    // After this many draws in a row that hit done items, the next item not done is taken
+    // (common::drawUntaken).
     static constexpr int maxDrawAttempts = 1000;
 
 private:

@@ -34,14 +34,14 @@ const FrameSpec frame{
     .background = background,
     .titleSuffix = "", // the exercise on show decides it
     .topmostAtLoad = true,
-    .help = frameButton("Command4", twips(1200, 0, 1095, 495), "&Help", 8, SystemFace),
-    .exit = frameButton("Command3", twips(3480, 0, 1095, 495), "&Exit", 9, SystemFace),
+    .help = frameButton("Command4", twips(1200, 0, 1095, 495), "&Help", 8, Flag::SystemFace),
+    .exit = frameButton("Command3", twips(3480, 0, 1095, 495), "&Exit", 9, Flag::SystemFace),
     .goToLabel = {.name = "Label4",
                   .rect = twips(4560, 120, 1815, 375),
                   .text = "Go to exercise:",
                   .font = {"Arial", 12, true},
                   .fore = white,
-                  .flags = Transparent | AlignCenter},
+                  .flags = Flag::Transparent | Flag::AlignCenter},
     .charButton = frameButton("Command9", twips(120, 5400, 855, 495), "&Char", 16),
     .keyPanel = {.name = "Label5",
                  .rect = twips(960, 5520, 8175, 375),
@@ -49,10 +49,10 @@ const FrameSpec frame{
                  .font = serifFont,
                  .fore = black,
                  .back = white,
-                 .flags = Hidden | Border | AlignCenter},
+                 .flags = Flag::Hidden | Flag::Border | Flag::AlignCenter},
     .goToNames = {"Command5", "Command6", "Command7", "Command10", "Command11", "Command12"},
     .goToTab = 10,
-    .goToFlags = SystemFace,
+    .goToFlags = Flag::SystemFace,
     .ownExercise = 0, // the window disables the button of the exercise on show itself
     .switchesBetween = exercises({2, 3, 4}),
     .helpFirstParagraph =
@@ -65,7 +65,7 @@ constexpr ControlRow image(int index)
             .index = index,
             .kind = Kind::Image,
             .rect = twips(1080, 4560, 630, 645),
-            .flags = Hidden | Border,
+            .flags = Flag::Hidden | Flag::Border,
             .bind = at<&Tevu2Controls::images>};
 }
 
@@ -77,7 +77,7 @@ const ControlRow rows[] = {
      .rect = twips(0, 0, 1215, 495),
      .text = "&Start",
      .font = buttonFont,
-     .flags = SystemFace,
+     .flags = Flag::SystemFace,
      .tab = 1,
      .bind = to<&Tevu2Controls::start>},
     {.name = "Command8",
@@ -85,21 +85,21 @@ const ControlRow rows[] = {
      .rect = twips(2280, 0, 1215, 495),
      .text = "So&lution",
      .font = buttonFont,
-     .flags = SystemFace,
+     .flags = Flag::SystemFace,
      .tab = 5,
      .bind = to<&Tevu2Controls::solution>},
     {.name = "Label2",
      .rect = twips(240, 600, 6615, 375),
      .font = {"Arial", 12, true},
      .fore = white,
-     .flags = Transparent,
+     .flags = Flag::Transparent,
      .bind = to<&Tevu2Controls::instruction>},
     {.name = "Text4",
      .kind = Kind::TextBox,
      .rect = twips(240, 960, 8775, 2175),
      .font = serifFont,
      .back = 0x00C0FFC0,
-     .flags = MultiLine | VScroll | AlignCenter | Border,
+     .flags = Flag::MultiLine | Flag::VScroll | Flag::AlignCenter | Flag::Border,
      .tab = 7,
      .accessibleName = "answered items",
      .accessibleDescription = "The answers given right in this run",
@@ -108,19 +108,19 @@ const ControlRow rows[] = {
      .rect = twips(120, 3360, 1695, 375),
      .font = labelFont,
      .fore = white,
-     .flags = Transparent | AlignCenter,
+     .flags = Flag::Transparent | Flag::AlignCenter,
      .bind = to<&Tevu2Controls::label7>},
     {.name = "Label3",
      .rect = twips(1800, 3360, 6135, 375),
      .font = serifFont,
      .fore = white,
-     .flags = Transparent,
+     .flags = Flag::Transparent,
      .bind = to<&Tevu2Controls::label3>},
     {.name = "Label6",
      .rect = twips(6960, 3360, 2175, 375),
      .font = labelFont,
      .fore = white,
-     .flags = Transparent | AlignCenter,
+     .flags = Flag::Transparent | Flag::AlignCenter,
      .bind = to<&Tevu2Controls::label6>},
     {.name = "Text1",
      .kind = Kind::TextBox,
@@ -128,7 +128,7 @@ const ControlRow rows[] = {
      .font = serifFont,
      .fore = black,
      .back = white,
-     .flags = MultiLine | AlignCenter | Border,
+     .flags = Flag::MultiLine | Flag::AlignCenter | Flag::Border,
      .tab = 2,
      .accessibleName = "answer box",
      .accessibleDescription = "Type your answer sentence, then press Enter",
@@ -141,7 +141,7 @@ const ControlRow rows[] = {
      .font = lineFont,
      .fore = black,
      .back = white,
-     .flags = Hidden | MultiLine | Locked | AlignRight | NoTabStop,
+     .flags = Flag::Hidden | Flag::MultiLine | Flag::Locked | Flag::AlignRight | Flag::NoTabStop,
      .accessibleName = "question, first part",
      .bind = to<&Tevu2Controls::questionStart>},
     {.name = "Text2",
@@ -150,7 +150,7 @@ const ControlRow rows[] = {
      .font = lineFont,
      .fore = white,
      .back = 0x000000FF,
-     .flags = Hidden | MultiLine | AlignCenter | Border,
+     .flags = Flag::Hidden | Flag::MultiLine | Flag::AlignCenter | Flag::Border,
      .tab = 3,
      .accessibleName = "verb",
      .accessibleDescription = "Put the verb into the right form, then press Enter",
@@ -161,7 +161,7 @@ const ControlRow rows[] = {
      .font = lineFont,
      .fore = black,
      .back = white,
-     .flags = Hidden | MultiLine | Locked | NoTabStop,
+     .flags = Flag::Hidden | Flag::MultiLine | Flag::Locked | Flag::NoTabStop,
      .accessibleName = "question, last part",
      .bind = to<&Tevu2Controls::questionEnd>},
     {.name = "Command2",
@@ -169,7 +169,7 @@ const ControlRow rows[] = {
      .rect = twips(4080, 4440, 1215, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled | SystemFace,
+     .flags = Flag::Disabled | Flag::SystemFace,
      .tab = 4,
      .bind = to<&Tevu2Controls::next>},
     image(0),
@@ -184,7 +184,7 @@ const ControlRow rows[] = {
      .font = buttonFont,
      .fore = 0x00C0FFFF,
      .back = 0x00400000,
-     .flags = Border | AlignCenter,
+     .flags = Flag::Border | Flag::AlignCenter,
      .bind = to<&Tevu2Controls::plusNote>},
     {.name = "Plus",
      .kind = Kind::Button,
@@ -197,20 +197,9 @@ const ControlRow rows[] = {
      .bind = to<&Tevu2Controls::plus>},
 };
 
-common::RandomSource& randomSetting()
-{
-    static common::RandomSource source;
-    return source;
-}
-
-common::RandomSource randomSource()
-{
-    return randomSetting() ? randomSetting() : common::clockRandom();
-}
-
 } // namespace
 
-Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
+Tevu2::Tevu2() : ExerciseWindow(frame), m_run(common::randomSource(), common::selector)
 {
     builder().build(rows, ui);
     builder().chainTabOrder();
@@ -241,15 +230,9 @@ Tevu2::Tevu2() : ExerciseWindow(frame), m_run(randomSource(), common::selector)
     }
 }
 
-void Tevu2::setRandomSource(common::RandomSource random)
-{
-    randomSetting() = std::move(random);
-}
-
 void Tevu2::load()
 {
     loadFrame();
-    m_run = ex234::Tevu2Run(randomSource(), common::selector);
     const int selector = m_run.selector();
     ui.instruction->setText(ex234::openingInstruction(selector));
     // Start is where the keyboard is as an exercise begins; a screen reader says which one.
@@ -261,7 +244,12 @@ void Tevu2::load()
 
 QWidget* Tevu2::focusBox() const
 {
-    return common::selector == 3 ? ui.verb : ui.sentence;
+    return answerBox();
+}
+
+std::optional<short> Tevu2::selectorLeft() const
+{
+    return short(m_run.selector());
 }
 
 // The box the answer of the exercise on show is typed into.
@@ -306,10 +294,10 @@ void Tevu2::showItem(const ex234::Tevu2Display& display, bool afterRight)
         else if (auto* caption = qobject_cast<QLabel*>(widget))
             caption->setText(*text);
     };
-    put(ui.sentence, display.text1);
-    put(ui.verb, display.text2);
-    put(ui.questionStart, display.text3);
-    put(ui.questionEnd, display.text5);
+    put(ui.sentence, display.sentence);
+    put(ui.verb, display.verb);
+    put(ui.questionStart, display.questionStart);
+    put(ui.questionEnd, display.questionEnd);
     put(ui.label3, display.label3);
     put(ui.label6, display.label6);
     put(ui.label7, display.label7);
@@ -367,23 +355,19 @@ void Tevu2::addHistory(const QString& lines)
         ui.history->setText(ui.history->text() + lines);
 }
 
-// Start and Restart. Only a Plus run of exercise 3 begins with an empty history; elsewhere a
-// Restart keeps it.
+// Start and Restart.
 void Tevu2::Command1_Click()
 {
     ui.next->setEnabled(true);
     setDefaultButton(ui.next);
-    const bool plus = m_run.plusmode() == 1;
-    const bool exercise3 = m_run.selector() == 3;
-    if (exercise3 && plus)
+    const ex234::StartResult started = m_run.start();
+    if (started.clearHistory)
         ui.history->setText(QString());
-    m_run.start();
-    if (!plus) {
+    if (started.offerPlus)
         ui.plus->show();
-        if (exercise3) {
-            ui.plusNote->show();
-            showExerciseBoxes(true);
-        }
+    if (started.showPlusNote) {
+        ui.plusNote->show();
+        showExerciseBoxes(true);
     }
     // The answer box takes the focus before it shows the item: a screen reader that hears of its
     // text and caret first takes it as focused already, and never says it.
@@ -457,11 +441,7 @@ void Tevu2::wronganswer()
 // right answer to it changes.
 void Tevu2::accomplished()
 {
-    common::message(QMessageBox::Warning, ex234::msgAccomplished);
-    ui.next->setEnabled(false);
-    ui.start->setEnabled(true);
-    ui.start->setText(m_run.startCaption());
-    ui.start->setFocus();
+    endRun(QMessageBox::Warning, ex234::msgAccomplished, ui.start, m_run.startCaption(), ui.next);
     showItem(m_run.display());
 }
 
@@ -519,7 +499,6 @@ void Tevu2::switchExercise(int exercise)
     if (exercise == m_run.selector())
         return;
     m_run.switchTo(exercise);
-    common::selector = short(exercise);
     ui.plus->show();
     ui.instruction->setText(ex234::switchInstruction(exercise));
     ui.start->setAccessibleDescription(ui.instruction->text());

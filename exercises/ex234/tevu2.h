@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/exerciseframe.h"
-#include "common/random.h"
 #include "exercises/ex234/run.h"
 
 #include <array>
@@ -43,10 +42,6 @@ public:
     Tevu2();
     void load() override;
 
-    // The random source of the draws of windows loaded from now on; an empty one brings back the
-    // clock's.
-    static void setRandomSource(common::RandomSource random);
-
     const ex234::Tevu2Run& run() const { return m_run; }
 
     // Hides the person pictures 1 to 5, or all six.
@@ -57,6 +52,8 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    // The exercise on show, which the window hands over as the shared selector.
+    std::optional<short> selectorLeft() const override;
 
 private:
     // "&2", "&3" and "&4" switch the window to their exercise.

@@ -49,7 +49,6 @@ QString sp(QString text, const QString& what)
 Tevu5Run::Tevu5Run(int selector) : m_curgap(gapIndex(selector))
 {
     m_states.fill(GapState::Waiting);
-    m_kinds.fill(gapKind);
 }
 
 void Tevu5Run::allista()
@@ -95,7 +94,6 @@ void Tevu5Run::start()
     ige3lista();
     m_gapsdone = 0;
     m_states.fill(GapState::Open);
-    m_kinds.fill(gapKind);
 }
 
 void Tevu5Run::enterGap(int gap)
@@ -110,7 +108,7 @@ std::optional<int> Tevu5Run::nextOpenGap() const
 
 QString Tevu5Run::gapstart(int gap) const
 {
-    return m_gapstarts[size_t(gapIndex(gap))];
+    return m_gapstarts[size_t(gap)];
 }
 
 const GapTexts& Tevu5Run::keysOfPerson() const
@@ -127,7 +125,7 @@ const GapTexts& Tevu5Run::keysOfPerson() const
 
 QString Tevu5Run::gapkey(int gap)
 {
-    const auto i = size_t(gapIndex(gap));
+    const auto i = size_t(gap);
     m_gapkeys[i] = keysOfPerson()[i];
     return m_gapkeys[i];
 }

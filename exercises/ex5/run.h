@@ -13,22 +13,22 @@
 
 // The run of exercise 5. Nothing is drawn: the user fills the sixteen gaps in any order, and a
 // right answer moves on to the next gap still open. The run keeps the state of each gap, the
-// current gap, the person, the key arrays and the count; the window shows what it says and keeps
-// the shared selector at the current gap.
+// current gap, the person, the key arrays and the count; the window shows what it says, and hands
+// the current gap over as the shared selector when it opens another window.
 namespace ex5 {
 
-// The window's heading from load on, its message at the end of a run, and the caption of its
-// Start button from then on.
+// The window's heading from load on, and its message at the end of a run (Start then reads
+// common::captionRestart).
 inline const QString heading = QStringLiteral("5. Fill in the gaps.");
 inline const QString msgCompleted =
     QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
-inline const QString captionRestart = QStringLiteral("&Restart");
 
 // The kind of every gap of the story, which gives its open and closed colours.
 inline const QString gapKind = QStringLiteral("al");
 
-// The shared selector, which other windows also write, names the current gap: a value that is
-// not a gap index stands for gap 0.
+// The selector handed over to the window names the current gap until a gap is entered: a value
+// that is not a gap index stands for gap 0. The run takes a gap index from outside through this
+// alone (its constructor and enterGap); every other `gap` it is given is one of 0 to lastgap.
 int gapIndex(int selector);
 
 // The gap after `current` that is not locked, going forward and wrapping from the last gap to
@@ -66,10 +66,8 @@ public:
     // every gap is open and none is done.
     void start();
 
-    GapState state(int gap) const { return m_states[size_t(gapIndex(gap))]; }
+    GapState state(int gap) const { return m_states[size_t(gap)]; }
     bool isOpen(int gap) const { return state(gap) == GapState::Open; }
-    // The kind of a gap, which gives its colours.
-    const QString& kind(int gap) const { return m_kinds[size_t(gapIndex(gap))]; }
     int curgap() const { return m_curgap; }
     // A gap got the focus: it is the current gap now.
     void enterGap(int gap);
@@ -93,7 +91,6 @@ private:
     const GapTexts& keysOfPerson() const;
 
     std::array<GapState, gapCount> m_states;
-    std::array<QString, gapCount> m_kinds;
     int m_curgap = 0;
     int m_storyperson = 0;
     int m_gapsdone = 0;

@@ -37,7 +37,7 @@ const FrameSpec frame{
                   .rect = twips(4440, 120, 1935, 375),
                   .text = "Go to exercise:",
                   .font = {"Arial", 12, true},
-                  .flags = Transparent | AlignCenter},
+                  .flags = Flag::Transparent | Flag::AlignCenter},
     .charButton = frameButton("Command10", twips(240, 4920, 975, 495), "&Char", 22),
     .keyPanel = {.name = "Label3",
                  .rect = twips(240, 5400, 8895, 375),
@@ -45,7 +45,7 @@ const FrameSpec frame{
                  .font = {"Times New Roman", 13.5, true},
                  .fore = 0x00C0FFFF,
                  .back = 0x00404040,
-                 .flags = Hidden | Border | AlignCenter},
+                 .flags = Flag::Hidden | Flag::Border | Flag::AlignCenter},
     .goToNames = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12"},
     .goToTab = 50,
     .ownExercise = 5,
@@ -65,7 +65,7 @@ constexpr quint32 gapBack = 0x00BBC0FF;
 constexpr int gapTab = 1;
 constexpr int pieceTab = 24;
 
-constexpr ControlRow piece(int index, int left, int top, int width, const char* text, unsigned flags)
+constexpr ControlRow piece(int index, int left, int top, int width, const char* text, Flags flags)
 {
     return {.name = "Text2",
             .index = index,
@@ -82,7 +82,7 @@ constexpr ControlRow piece(int index, int left, int top, int width, const char* 
 
 const std::vector<QByteArray> gapNames = numbered("Gap %1 of %2", ex5::gapCount);
 
-ControlRow gapBox(int index, int left, int top, int width, int height, const char* text, unsigned flags)
+ControlRow gapBox(int index, int left, int top, int width, int height, const char* text, Flags flags)
 {
     return {.name = "Text1",
             .index = index,
@@ -91,65 +91,65 @@ ControlRow gapBox(int index, int left, int top, int width, int height, const cha
             .text = text,
             .font = gapFont,
             .back = gapBack,
-            .flags = Border | flags,
+            .flags = Flag::Border | flags,
             .tab = gapTab + index,
             .accessibleName = gapNames[size_t(index)].constData(),
             .bind = at<&Tevu5Controls::gaps>};
 }
 
-constexpr unsigned fixedPiece = Locked | MultiLine;
+constexpr Flags fixedPiece = Flag::Locked | Flag::MultiLine;
 
 // The story in reading order, row by row, then the window's own controls. The frame around
 // the story is four lines three pixels wide, centred on the corners (120, 1080) and (9120, 4560).
 const ControlRow rows[] = {
-    piece(0, 240, 1200, 1695, "Miklósék meghív", fixedPiece | AlignRight),
-    gapBox(0, 1920, 1200, 615, 420, "", NoFlags),
-    piece(1, 2520, 1200, 4215, "a barátaikat egy étterembe. Először otthon", MultiLine | AlignCenter),
-    gapBox(1, 6840, 1200, 975, 420, "iszik\r\n", MultiLine | AlignCenter),
+    piece(0, 240, 1200, 1695, "Miklósék meghív", fixedPiece | Flag::AlignRight),
+    gapBox(0, 1920, 1200, 615, 420, "", {}),
+    piece(1, 2520, 1200, 4215, "a barátaikat egy étterembe. Először otthon", Flag::MultiLine | Flag::AlignCenter),
+    gapBox(1, 6840, 1200, 975, 420, "iszik\r\n", Flag::MultiLine | Flag::AlignCenter),
     piece(2, 7920, 1200, 1095, "egy pohár\r\n", fixedPiece),
 
-    piece(3, 240, 1680, 2175, " konyakot, és beszélget\r\n", fixedPiece | AlignCenter),
-    gapBox(2, 2400, 1680, 615, 420, "", MultiLine),
-    piece(4, 3120, 1680, 1695, "egy kicsit. Gyalog", Locked | AlignCenter),
-    gapBox(3, 4920, 1680, 1095, 405, "megy\r\n", MultiLine | AlignCenter),
-    piece(5, 6120, 1680, 2895, "az étterembe; Laci is a ház előtt", Locked | AlignRight),
+    piece(3, 240, 1680, 2175, " konyakot, és beszélget\r\n", fixedPiece | Flag::AlignCenter),
+    gapBox(2, 2400, 1680, 615, 420, "", Flag::MultiLine),
+    piece(4, 3120, 1680, 1695, "egy kicsit. Gyalog", Flag::Locked | Flag::AlignCenter),
+    gapBox(3, 4920, 1680, 1095, 405, "megy\r\n", Flag::MultiLine | Flag::AlignCenter),
+    piece(5, 6120, 1680, 2895, "az étterembe; Laci is a ház előtt", Flag::Locked | Flag::AlignRight),
 
-    piece(6, 240, 2160, 615, "hagy\r\n", fixedPiece | AlignRight),
-    gapBox(4, 840, 2160, 495, 420, "", MultiLine),
-    piece(7, 1440, 2160, 3855, "a kocsiját. A pincér az asztalukhoz vezet\r\n", fixedPiece | AlignRight),
-    gapBox(5, 5280, 2160, 615, 420, "", MultiLine),
-    piece(8, 6000, 2160, 1215, " őket. Leül\r\n", fixedPiece | AlignRight),
-    gapBox(6, 7200, 2160, 495, 420, "", MultiLine),
-    piece(9, 7800, 2160, 735, ", és kér\r\n", fixedPiece | AlignRight),
-    gapBox(7, 8520, 2160, 495, 420, "", MultiLine),
+    piece(6, 240, 2160, 615, "hagy\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(4, 840, 2160, 495, 420, "", Flag::MultiLine),
+    piece(7, 1440, 2160, 3855, "a kocsiját. A pincér az asztalukhoz vezet\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(5, 5280, 2160, 615, 420, "", Flag::MultiLine),
+    piece(8, 6000, 2160, 1215, " őket. Leül\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(6, 7200, 2160, 495, 420, "", Flag::MultiLine),
+    piece(9, 7800, 2160, 735, ", és kér\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(7, 8520, 2160, 495, 420, "", Flag::MultiLine),
 
-    piece(10, 360, 2640, 2895, " az étlapot. Miklós halászlét kér\r\n", fixedPiece | AlignRight),
-    gapBox(8, 3240, 2640, 615, 420, "", MultiLine),
-    piece(11, 3960, 2640, 2175, ", Laci egy levest választ\r\n", fixedPiece | AlignRight),
-    gapBox(9, 6120, 2640, 495, 420, "", MultiLine),
-    piece(12, 6720, 2640, 1695, ", mert nem szeret\r\n", fixedPiece | AlignRight),
-    gapBox(10, 8400, 2640, 615, 420, "", MultiLine),
+    piece(10, 360, 2640, 2895, " az étlapot. Miklós halászlét kér\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(8, 3240, 2640, 615, 420, "", Flag::MultiLine),
+    piece(11, 3960, 2640, 2175, ", Laci egy levest választ\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(9, 6120, 2640, 495, 420, "", Flag::MultiLine),
+    piece(12, 6720, 2640, 1695, ", mert nem szeret\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(10, 8400, 2640, 615, 420, "", Flag::MultiLine),
 
-    piece(13, 360, 3120, 4335, "a halászlét. Márta pedig a franciasalátát választ\r\n", fixedPiece | AlignRight),
-    gapBox(11, 4680, 3120, 735, 420, "", MultiLine),
-    piece(14, 5520, 3120, 1215, ". Utána húst\r\n", fixedPiece | AlignRight),
-    gapBox(12, 6840, 3120, 855, 420, "eszik\r\n", MultiLine | AlignCenter),
+    piece(13, 360, 3120, 4335, "a halászlét. Márta pedig a franciasalátát választ\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(11, 4680, 3120, 735, 420, "", Flag::MultiLine),
+    piece(14, 5520, 3120, 1215, ". Utána húst\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(12, 6840, 3120, 855, 420, "eszik\r\n", Flag::MultiLine | Flag::AlignCenter),
     piece(15, 7800, 3120, 1215, ", és bort\r\n", fixedPiece),
 
-    gapBox(13, 360, 3600, 855, 420, "iszik\r\n", MultiLine | AlignCenter),
-    piece(16, 1320, 3600, 1215, ". Miklós kér\r\n", fixedPiece | AlignRight),
-    gapBox(14, 2520, 3600, 615, 420, "", MultiLine),
+    gapBox(13, 360, 3600, 855, 420, "iszik\r\n", Flag::MultiLine | Flag::AlignCenter),
+    piece(16, 1320, 3600, 1215, ". Miklós kér\r\n", fixedPiece | Flag::AlignRight),
+    gapBox(14, 2520, 3600, 615, 420, "", Flag::MultiLine),
     piece(17, 3120, 3600, 5415, "a számlát. Fizet, és majdnem kétszáz forint borravalót ad\r\n",
-          fixedPiece | AlignRight),
-    gapBox(15, 8520, 3600, 495, 420, "", MultiLine),
+          fixedPiece | Flag::AlignRight),
+    gapBox(15, 8520, 3600, 495, 420, "", Flag::MultiLine),
 
-    piece(20, 240, 4080, 1215, "a pincérnek.\r\n", fixedPiece | AlignRight),
+    piece(20, 240, 4080, 1215, "a pincérnek.\r\n", fixedPiece | Flag::AlignRight),
 
     {.name = "Label2",
      .rect = twips(240, 720, 5175, 375),
      .text = "5.  Fill in the gaps:",
      .fore = 0x00000000,
-     .flags = Transparent,
+     .flags = Flag::Transparent,
      .bind = to<&Tevu5Controls::heading>},
     {.name = "Combo1",
      .kind = Kind::ComboBox,
@@ -183,7 +183,7 @@ const ControlRow rows[] = {
      .rect = twips(4080, 4800, 1095, 495),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Disabled,
+     .flags = Flag::Disabled,
      .tab = 20,
      .bind = to<&Tevu5Controls::next>},
 };
@@ -231,14 +231,19 @@ void Tevu5::load()
     ui.heading->setText(ex5::heading);
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
         showGap(i);
-    // The window opens with the keyboard on Start: a gap that got it would take over selector,
-    // which keeps what the last window left there until a gap is entered.
+    // The window opens with the keyboard on Start: a gap that got it would become the current gap,
+    // which is what the last window left in the selector until a gap is entered.
     ui.start->setFocus();
 }
 
 QWidget* Tevu5::focusBox() const
 {
     return currentGap();
+}
+
+std::optional<short> Tevu5::selectorLeft() const
+{
+    return short(m_run.curgap());
 }
 
 // A gap shows the state the run gives it.
@@ -249,10 +254,10 @@ void Tevu5::showGap(int index)
         gap(index)->setLocked(true);
         break;
     case ex5::GapState::Open:
-        common::showGap(gap(index), true, m_run.kind(index));
+        common::showGap(gap(index), true, ex5::gapKind);
         break;
     case ex5::GapState::Closed:
-        common::showGap(gap(index), false, m_run.kind(index));
+        common::showGap(gap(index), false, ex5::gapKind);
         break;
     }
     describeGap(index);
@@ -282,13 +287,12 @@ void Tevu5::focusGap(int index)
 {
     gap(index)->setFocus();
     // The box reports the focus only in the active window; the gap is current all the same.
-    Text1_GotFocus(ex5::gapIndex(index));
+    Text1_GotFocus(index);
 }
 
 void Tevu5::Text1_GotFocus(int index)
 {
     m_run.enterGap(index);
-    common::selector = short(m_run.curgap());
     gap(index)->moveCaretToEnd();
 }
 
@@ -373,11 +377,7 @@ void Tevu5::Oke()
     const bool complete = m_run.gapright();
     showGap(m_run.curgap());
     if (complete) {
-        common::message(QMessageBox::Critical, ex5::msgCompleted);
-        ui.next->setEnabled(false);
-        ui.start->setEnabled(true);
-        ui.start->setText(ex5::captionRestart);
-        ui.start->setFocus();
+        endRun(QMessageBox::Critical, ex5::msgCompleted, ui.start, common::captionRestart, ui.next);
         return;
     }
     dodo();

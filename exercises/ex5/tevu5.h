@@ -47,6 +47,8 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    // The current gap, which the window hands over as the shared selector.
+    std::optional<short> selectorLeft() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,7 +58,7 @@ private:
     void Combo1_Click();
     void Text1_GotFocus(int index);
 
-    TextBox* gap(int index) const { return ui.gaps[size_t(ex5::gapIndex(index))]; }
+    TextBox* gap(int index) const { return ui.gaps[size_t(index)]; }
     TextBox* currentGap() const { return gap(m_run.curgap()); }
     void showGap(int index);
     QList<common::TextPiece> story() const;

@@ -15,12 +15,11 @@ namespace ex6 {
 constexpr int gapCount = 21;
 using GapKeys = std::array<QString, gapCount>;
 
-// The texts of the window's messages, and the caption of its Start button once a run is complete.
+// The texts of the window's messages (Start reads common::captionRestart once a run is complete).
 // Solution shows common::solutionPrefix followed by the key of the current gap.
 inline const QString msgCorrectForm = QStringLiteral("The correct form is:  "); // F1, then the key
 inline const QString msgGapWrong = QStringLiteral("It is wrong. Try again.");
 inline const QString msgAccomplished = QStringLiteral("You have accomplished the exercise. Congratulations!");
-inline const QString captionRestart = QStringLiteral("&Restart");
 
 // Puts the answer key of each gap into gapkeys, by gap number.
 void fillgapkeys(GapKeys& gapkeys);

@@ -33,7 +33,7 @@ const FrameSpec frame{
                   .rect = twips(4320, 120, 2055, 375),
                   .text = "Go to exercise:",
                   .font = {"MS Sans Serif", 12, true},
-                  .flags = Transparent | AlignCenter},
+                  .flags = Flag::Transparent | Flag::AlignCenter},
     .charButton = frameButton("Command11", twips(120, 5040, 735, 495), "&Char", 32),
     .keyPanel = {.name = "Label6",
                  .rect = twips(120, 5520, 8895, 375),
@@ -41,7 +41,7 @@ const FrameSpec frame{
                  .font = {"MS Sans Serif", 12, true},
                  .fore = 0x00000040,
                  .back = 0x00FFFFFF,
-                 .flags = Hidden | Border | AlignCenter},
+                 .flags = Flag::Hidden | Flag::Border | Flag::AlignCenter},
     .goToNames = {"Command12", "Command5", "Command6", "Command10", "Command7", "Command2"},
     .goToTab = 26,
     .ownExercise = 6,
@@ -49,16 +49,16 @@ const FrameSpec frame{
                           "press the \"Enter\" key. Go on.",
 };
 
-constexpr unsigned left = NoFlags;
-constexpr unsigned right = AlignRight;
-constexpr unsigned centre = AlignCenter;
+constexpr Flags left = {};
+constexpr Flags right = Flag::AlignRight;
+constexpr Flags centre = Flag::AlignCenter;
 constexpr int boxHeight = 420;
 constexpr quint32 white = 0x00FFFFFF;
 // The gaps' light greyish pink, from load on.
 constexpr quint32 gapBackground = 0x00C0C0D0;
 
 // A fixed piece of the text: it can neither take the focus nor change, and shows greyed.
-constexpr ControlRow piece(int top, int index, int boxLeft, int width, unsigned alignment, const char* text)
+constexpr ControlRow piece(int top, int index, int boxLeft, int width, Flags alignment, const char* text)
 {
     return {.name = "Text1",
             .index = index,
@@ -67,7 +67,7 @@ constexpr ControlRow piece(int top, int index, int boxLeft, int width, unsigned 
             .text = text,
             .font = {"MS Sans Serif", 12, false},
             .back = white,
-            .flags = Disabled | MultiLine | Border | alignment};
+            .flags = Flag::Disabled | Flag::MultiLine | Flag::Border | alignment};
 }
 
 // The Tab order: Start; the gaps; the wrap button; Exit and Help; the go-to buttons, Char, Next,
@@ -77,14 +77,14 @@ constexpr int gapTab = 2;
 const std::vector<QByteArray> gapNames = numbered("Gap %1 of %2", ex6::gapCount);
 
 // A gap, in the window's font.
-ControlRow gapBox(int top, int index, int boxLeft, int width, unsigned alignment)
+ControlRow gapBox(int top, int index, int boxLeft, int width, Flags alignment)
 {
     return {.name = "Text2",
             .index = index,
             .kind = Kind::TextBox,
             .rect = twips(boxLeft, top, width, boxHeight),
             .back = white,
-            .flags = MultiLine | Border | alignment,
+            .flags = Flag::MultiLine | Flag::Border | alignment,
             .tab = gapTab + index,
             .accessibleName = gapNames[size_t(index)].constData(),
             .bind = at<&Tevu6Controls::gaps>};
@@ -152,7 +152,7 @@ const ControlRow rows[] = {
 
     piece(4800, 28, 1080, 2295, right, "hideg vacsora van."),
 
-    {.name = "Label1", .rect = twips(120, 600, 2535, 375), .text = "6. Fill in the gaps:", .flags = Transparent},
+    {.name = "Label1", .rect = twips(120, 600, 2535, 375), .text = "6. Fill in the gaps:", .flags = Flag::Transparent},
     {.name = "Command1",
      .kind = Kind::Button,
      .rect = twips(0, 0, 1215, 495),
@@ -173,14 +173,14 @@ const ControlRow rows[] = {
      .rect = twips(6360, 120, 375, 375),
      .text = "&Next",
      .font = buttonFont,
-     .flags = Lowered,
+     .flags = Flag::Lowered,
      .tab = 33,
      .bind = to<&Tevu6Controls::next>},
     // The wrap button lies past the right edge, under "&6": the user never sees it.
     {.name = "Command9",
      .kind = Kind::Button,
      .rect = twips(9120, 0, 135, 375),
-     .flags = Lowered,
+     .flags = Flag::Lowered,
      .tab = gapTab + ex6::gapCount,
      .accessibleName = "Back to the first open gap",
      .bind = to<&Tevu6Controls::wrap>},
@@ -255,10 +255,7 @@ void Tevu6::putPresets()
 
 void Tevu6::setGapBackground(TextBox* box)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, vbColor(gapBackground));
-    palette.setColor(QPalette::Window, vbColor(gapBackground));
-    box->setPalette(palette);
+    paintRole(box, QPalette::Base, gapBackground);
 }
 
 bool Tevu6::eventFilter(QObject* watched, QEvent* event)
@@ -365,13 +362,11 @@ void Tevu6::gapright()
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)
         return;
-    common::message(QMessageBox::Information, ex6::msgAccomplished);
+    // Next stays enabled, as it always is in this window.
+    endRun(QMessageBox::Information, ex6::msgAccomplished, ui.start, common::captionRestart);
     m_run.finish();
     for (TextBox* box : ui.gaps)
         box->setKeyTable(nullptr);
-    ui.start->setEnabled(true);
-    ui.start->setFocus();
-    ui.start->setText(ex6::captionRestart);
 }
 
 void Tevu6::gapwrong()

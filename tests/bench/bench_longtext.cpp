@@ -80,7 +80,7 @@ void BenchLongText::pasteAndEnter()
         givePaddedAnswer(word, suffix, i);
         last = enter(suffix);
     }
-    Tevu1::setRandomSource({});
+    common::setRandomSource({});
     worst = std::max(worst, last / 1e6);
     std::printf("| ex1 history, 35th full answer | spaces | | %.1f ms |\n", last / 1e6);
     watch.take();

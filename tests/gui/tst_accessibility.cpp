@@ -94,8 +94,7 @@ void TestAccessibility::initTestCase()
 {
     setUpProgram();
     // The draws take the first item of each bank.
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling({0.0}));
-    Tevu2::setRandomSource(testsupport::ScriptedRandom::cycling({0.0}));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling({0.0}));
     heardEvents = &m_heard;
     QAccessible::installUpdateHandler(listen);
     // As Qt's own tests do: the platform reports changes only while an assistive technology

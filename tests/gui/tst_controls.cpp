@@ -120,8 +120,8 @@ void TestControls::fixedTextIsNamedByItsText()
     QWidget client;
     ControlBuilder builder(&client);
     auto* piece = builder.build<TextBox>(
-        {.name = "Text2", .index = 0, .kind = Kind::TextBox, .text = "Miklósék meghív\r\n", .flags = Locked});
-    auto* answer = builder.build<TextBox>({.name = "Text1", .kind = Kind::TextBox, .flags = Border});
+        {.name = "Text2", .index = 0, .kind = Kind::TextBox, .text = "Miklósék meghív\r\n", .flags = Flag::Locked});
+    auto* answer = builder.build<TextBox>({.name = "Text1", .kind = Kind::TextBox, .flags = Flag::Border});
     QCOMPARE(piece->accessibleName(), u"Miklósék meghív");
     piece->setText(u"(Mi) meghív"_s);
     QCOMPARE(piece->accessibleName(), u"(Mi) meghív");
@@ -157,10 +157,14 @@ void TestControls::presentationFlags()
 {
     QWidget client;
     ControlBuilder builder(&client);
-    auto* back = builder.build<QPushButton>({.name = "Back", .kind = Kind::Button, .flags = Disabled | SystemFace});
-    auto* front = builder.build<QPushButton>({.name = "Front", .kind = Kind::Button, .flags = Lowered | NoTabStop});
-    auto* label = builder.build<QLabel>(
-        {.name = "Keys", .text = "a b", .flags = Hidden | AlignCenter | Middle | OneLine, .accessibleName = "Keys"});
+    auto* back =
+        builder.build<QPushButton>({.name = "Back", .kind = Kind::Button, .flags = Flag::Disabled | Flag::SystemFace});
+    auto* front =
+        builder.build<QPushButton>({.name = "Front", .kind = Kind::Button, .flags = Flag::Lowered | Flag::NoTabStop});
+    auto* label = builder.build<QLabel>({.name = "Keys",
+                                         .text = "a b",
+                                         .flags = Flag::Hidden | Flag::AlignCenter | Flag::Middle | Flag::OneLine,
+                                         .accessibleName = "Keys"});
     QVERIFY(!back->isEnabled());
     // The face is the window colour of an enabled box, also on a button that starts disabled.
     QCOMPARE(back->palette().color(QPalette::Disabled, QPalette::Button),

@@ -31,7 +31,7 @@ private slots:
     void cleanup()
     {
         finishQuietly(m_watch);
-        Tevu1::setRandomSource({});
+        common::setRandomSource({});
     }
 
     void pasteAndEnter_data();

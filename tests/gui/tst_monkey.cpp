@@ -417,9 +417,8 @@ void TestMonkey::checkInvariants()
         QVERIFY2(common::selector >= 2 && common::selector <= 4,
                  qPrintable(failure(QStringLiteral("selector %1 with tevu2 open").arg(common::selector))));
         const ex234::Tevu2Run& run = tevu2->run();
-        QVERIFY2(run.selector() == common::selector,
-                 qPrintable(
-                     failure(QStringLiteral("tevu2 shows %1, selector %2").arg(run.selector()).arg(common::selector))));
+        QVERIFY2(run.selector() >= 2 && run.selector() <= 4,
+                 qPrintable(failure(QStringLiteral("tevu2 shows exercise %1").arg(run.selector()))));
         QVERIFY2(
             run.itemsdone() >= 0 && run.itemsdone() <= run.itemcount(),
             qPrintable(failure(QStringLiteral("tevu2 itemsdone %1 of %2").arg(run.itemsdone()).arg(run.itemcount()))));
@@ -574,7 +573,7 @@ bool TestMonkey::completeTevu5()
         click(start);
     const auto gap = [w](int i) { return w->control<TextBox>("Text1", i); };
     for (int i = 0; i < 60 && !heardCompletion(); ++i) {
-        int open = ex5::gapIndex(common::selector);
+        int open = w->run().curgap();
         if (gap(open)->isLocked()) {
             open = -1;
             for (int g = 0; g < ex5::gapCount && open < 0; ++g)
@@ -585,8 +584,8 @@ bool TestMonkey::completeTevu5()
         }
         const std::optional<QString> key = askSolution(w->control<QPushButton>(QStringLiteral("Command4")));
         if (!key) {
-            qWarning("tevu5: no solution for gap %d (selector %d, locked %d, %d done)", open, int(common::selector),
-                     int(gap(ex5::gapIndex(common::selector))->isLocked()), w->run().gapsdone());
+            qWarning("tevu5: no solution for gap %d (current %d, locked %d, %d done)", open, w->run().curgap(),
+                     int(gap(w->run().curgap())->isLocked()), w->run().gapsdone());
             auto* b = w->control<QPushButton>(QStringLiteral("Command4"));
             qWarning("  Solution visible %d enabled %d text %s window visible %d", b->isVisible(), b->isEnabled(),
                      qPrintable(b->text()), w->isVisible());
@@ -594,7 +593,7 @@ bool TestMonkey::completeTevu5()
                 qWarning("  heard %s", qPrintable(f.describe()));
             return false;
         }
-        answer(gap(ex5::gapIndex(common::selector)), *key);
+        answer(gap(w->run().curgap()), *key);
         if (QTest::currentTestFailed())
             return false;
     }

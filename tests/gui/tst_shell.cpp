@@ -218,12 +218,11 @@ void TestShell::goTo()
     QFETCH(QString, target);
     QFETCH(int, selector);
     startProgram();
-    common::selector = from == "tevu2" ? 2 : 0;
+    // For exercises 1, 5 and 6, a stale value that their go-to buttons must leave alone (exercise 5
+    // hands it on as its current gap, no gap having been entered).
+    common::selector = from == "tevu2" ? 2 : 9;
     registry::open(window("alap"), from);
     settle();
-    // A stale value that the go-to buttons of exercises 1, 5 and 6 must leave alone.
-    if (from != "tevu2")
-        common::selector = 9;
     click(control<QPushButton>(from, button));
     settle();
     QVERIFY(!window(from));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 using namespace uitest;
+using testsupport::rFor;
 
 namespace {
 
@@ -33,18 +34,12 @@ QString form(int index)
     return ex1::bankAnswer(index);
 }
 
-// The r that draws word `index`.
-double rFor(int index)
-{
-    return (index - 0.5) / wordCount;
-}
-
 // A source that gives r for the words listed, in turn, starting again after the last.
 common::RandomSource drawing(const QList<int>& order)
 {
     QList<double> values;
     for (const int index : order)
-        values.append(rFor(index));
+        values.append(rFor(index, 1, wordCount));
     return testsupport::ScriptedRandom::cycling(values);
 }
 
@@ -130,14 +125,14 @@ private:
 void TestTevu1::cleanup()
 {
     finishQuietly(m_watch);
-    Tevu1::setRandomSource({});
+    common::setRandomSource({});
     m_window = nullptr;
 }
 
 // Opens exercise 1 from the main menu, as a user does, with the words drawn in the order given.
 Tevu1* TestTevu1::open(const QList<int>& order)
 {
-    Tevu1::setRandomSource(drawing(order));
+    common::setRandomSource(drawing(order));
     startProgram();
     click(control<QPushButton>("alap", "AniButton1"));
     settle();

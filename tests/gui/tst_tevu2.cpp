@@ -16,6 +16,7 @@
 #include <random>
 
 using namespace uitest;
+using testsupport::rFor;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,12 +25,6 @@ namespace {
 common::RandomSource scripted(QList<double> values, unsigned seed = 11)
 {
     return testsupport::ScriptedRandom::thenSeeded(std::move(values), seed);
-}
-
-// The r that draws this index from 0 to high.
-double rFor(int index, int high)
-{
-    return (index + 0.5) / (high + 1);
 }
 
 const QString ended =
@@ -102,13 +97,13 @@ void TestTevu2::init()
 void TestTevu2::cleanup()
 {
     finishQuietly(m_watch);
-    Tevu2::setRandomSource({});
+    common::setRandomSource({});
     m_window = nullptr;
 }
 
 void TestTevu2::open(int selector, common::RandomSource random)
 {
-    Tevu2::setRandomSource(random ? std::move(random) : scripted({}));
+    common::setRandomSource(random ? std::move(random) : scripted({}));
     startProgram();
     registry::open(window("alap"), u"tevu2"_s, short(selector));
     settle();
@@ -480,7 +475,7 @@ void TestTevu2::tidyUpBeforeTheCheck()
     QFETCH(QStringList, changes);
     QFETCH(QStringList, feedback);
     QFETCH(bool, right);
-    open(selector, scripted({rFor(item, selector == 2 ? 7 : 8)}));
+    open(selector, scripted({rFor(item, 0, selector == 2 ? 7 : 8)}));
     click(button("Command1"));
     QCOMPARE(m_window->run().itemno(), item);
     TextBox* text1 = box("Text1");
@@ -672,7 +667,7 @@ void TestTevu2::switchDuringARun()
     const QStringList line{box("Text3")->text(), box("Text2")->text(), box("Text5")->text()};
 
     click(m_window->control<QPushButton>(goTo));
-    QCOMPARE(int(common::selector), to);
+    QCOMPARE(int(common::selector), from); // written only when the window hands over
     QCOMPARE(m_window->run().selector(), to);
     QCOMPARE(m_window->run().plusmode(), 0);
     QCOMPARE(m_window->windowTitle(), common::apptitle + u": %1"_s.arg(to));
@@ -703,6 +698,13 @@ void TestTevu2::switchDuringARun()
     QCOMPARE(label("Label1")->isVisible(), to == 3);
     QCOMPARE(m_window->focusWidget(), answerBox());
     QCOMPARE(heard(), QStringList());
+
+    // Going on to exercise 5 leaves the exercise on show in the selector.
+    click(m_window->control<QPushButton>(u"Command11"_s));
+    settle();
+    m_window = nullptr;
+    QVERIFY(window("tevu5"));
+    QCOMPARE(int(common::selector), to);
 }
 
 void TestTevu2::basePersonPictures_data()
@@ -728,7 +730,7 @@ void TestTevu2::basePersonPictures()
     QFETCH(int, item);
     QFETCH(int, picture);
     QFETCH(QString, line);
-    open(3, scripted({rFor(item, 9)}));
+    open(3, scripted({rFor(item, 0, 9)}));
     click(button("Command1"));
     QCOMPARE(m_window->run().itemno(), item);
     QCOMPARE(shownPicture(), picture);
@@ -743,7 +745,7 @@ void TestTevu2::basePersonPictures()
 // A Plus item gets its person when it is drawn, and keeps it through Solution and wrong answers.
 void TestTevu2::plusPersonPicture()
 {
-    open(3, scripted({rFor(37, 49), rFor(3, 4) /* person 4 */}));
+    open(3, scripted({rFor(37, 0, 49), rFor(3, 0, 4) /* person 4 */}));
     click(button("Plus"));
     click(button("Command1"));
     QCOMPARE(m_window->run().itemno(), 37);
@@ -860,7 +862,6 @@ void TestTevu2::anyClicksAndKeys()
         QCOMPARE(button("Command2")->isEnabled(), run.nextEnabled());
         QCOMPARE(button("Command1")->isEnabled(), !(run.nextEnabled() && run.itemcount() > 0));
         QCOMPARE(button("Command1")->text(), run.startCaption());
-        QCOMPARE(int(common::selector), run.selector());
         QCOMPARE(m_window->windowTitle(), common::apptitle + u": %1"_s.arg(run.selector()));
         QCOMPARE(box("Text1")->isVisible(), run.selector() != 3);
         QVERIFY(shownPicture() < 6);

@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/gapbox.h"
 #include "app/registry.h"
 #include "common/gapcolours.h"
 #include "common/hungariankey.h"
-#include "app/gapbox.h"
 #include "common/values.h"
 #include "exercises/ex5/tevu5.h"
 #include "support/uitest.h"
+#include "widgets/colours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -60,6 +61,12 @@ QString keyOf(int gap, int person)
 constexpr quint32 alopen = 0xBBC0FF;
 constexpr quint32 alclosed = 0x0000FF;
 
+// A box's background as the number 0x00BBGGRR.
+quint32 background(const TextBox* box)
+{
+    return bgrOf(box->palette().color(QPalette::Base));
+}
+
 } // namespace
 
 class TestTevu5 : public QObject
@@ -92,11 +99,12 @@ private slots:
     void focusBackAfterHelpAndChar();
     void selectorLeftByOtherWindows_data();
     void selectorLeftByOtherWindows();
+    void gapHandedOverToTheNextVisit();
     void goToTevu2AfterAGap_data();
     void goToTevu2AfterAGap();
     void badInput();
-    void togglegap_data();
-    void togglegap();
+    void showGap_data();
+    void showGap();
 
 private:
     TextBox* gap(int i) const { return m_w->control<TextBox>("Text1", i); }
@@ -170,13 +178,12 @@ void TestTevu5::answer(int i, const QString& text)
 
 bool TestTevu5::isClosed(int i) const
 {
-    return gap(i)->isLocked() && common::gapBackground(gap(i)) == alclosed &&
-           gap(i)->palette().color(QPalette::Text) == Qt::white;
+    return gap(i)->isLocked() && background(gap(i)) == alclosed && gap(i)->palette().color(QPalette::Text) == Qt::white;
 }
 
 bool TestTevu5::isOpen(int i) const
 {
-    return !gap(i)->isLocked() && common::gapBackground(gap(i)) == alopen &&
+    return !gap(i)->isLocked() && background(gap(i)) == alopen &&
            gap(i)->palette().color(QPalette::Text) == Qt::black && gap(i)->font().pointSizeF() == 12;
 }
 
@@ -209,7 +216,7 @@ void TestTevu5::opening()
     // The design-time story, read-only gaps on the open colour.
     for (int i = 0; i < 16; ++i) {
         QVERIFY2(gap(i)->isLocked(), qPrintable(QString::number(i)));
-        QCOMPARE(common::gapBackground(gap(i)), alopen);
+        QCOMPARE(background(gap(i)), alopen);
         QVERIFY(gap(i)->keyTable() == &common::hungariankey);
         QCOMPARE(gap(i)->text().trimmed(), QString::fromUtf8(gapTable[i][0]));
     }
@@ -301,7 +308,7 @@ void TestTevu5::wholeRun()
         pick(QString::fromUtf8(persons[person]));
     start();
     QCOMPARE(m_w->focusWidget(), gap(0));
-    QCOMPARE(int(common::selector), 0);
+    QCOMPARE(m_w->run().curgap(), 0);
     const QStringList texts[3] = {
         {u"Miklósék meghív"_s, u"Miklós kér"_s, u"a számlát. Fizet, és majdnem kétszéz forint borravalót ad"_s},
         {u"(Mi) meghív"_s, u"(Én) kér"_s, u"a számlát. Fizetek, és majdnem kétszéz forint borravalót ad"_s},
@@ -317,7 +324,7 @@ void TestTevu5::wholeRun()
     for (int n = 0; n < 16; ++n) {
         const int at = (first + n) % 16;
         QCOMPARE(m_w->focusWidget(), gap(at));
-        QCOMPARE(int(common::selector), at);
+        QCOMPARE(m_w->run().curgap(), at);
         // The caret waits after the verb already in the gap.
         QCOMPARE(gap(at)->caretPosition(), gap(at)->text().size());
         // A verb already there is changed from its end, as a learner does.
@@ -416,7 +423,7 @@ void TestTevu5::enterOnClosedGap()
     answer(1, u"isznak"_s);
     QCOMPARE(m_w->focusWidget(), gap(2));
     click(gap(0));
-    QCOMPARE(int(common::selector), 0);
+    QCOMPARE(m_w->run().curgap(), 0);
     type(gap(0), u"x'"_s); // a closed gap takes no keys
     QCOMPARE(gap(0)->text(), u"ják"_s);
     pressEnter(gap(0));
@@ -450,7 +457,6 @@ void TestTevu5::solution()
         start();
     if (closeFirst)
         answer(gap, keyOf(gap, person));
-    common::selector = short(gap);
     if (person >= 0)
         focus(this->gap(gap));
     click(button("Command4"));
@@ -612,9 +618,29 @@ void TestTevu5::selectorLeftByOtherWindows()
     pressEnter(gap(0));
     QVERIFY(m_watch.take().isEmpty());
     start();
-    QCOMPARE(int(common::selector), 0);
+    QCOMPARE(m_w->run().curgap(), 0);
+    QCOMPARE(int(common::selector), selector); // written only when the window hands over
     answer(0, u"ják"_s);
     QVERIFY(isClosed(0));
+}
+
+// The window leaves its current gap in the selector as it hands over to a window that is told no
+// exercise, and the next visit opens on it.
+void TestTevu5::gapHandedOverToTheNextVisit()
+{
+    open();
+    start();
+    focus(gap(7));
+    click(button("Command5")); // "&1"
+    settle();
+    QVERIFY(!window(u"tevu5"_s));
+    QCOMPARE(int(common::selector), 7);
+    click(window(u"tevu1"_s)->control<QPushButton>(u"Command8"_s)); // "&5"
+    settle();
+    m_w = qobject_cast<Tevu5*>(window(u"tevu5"_s));
+    QVERIFY(m_w);
+    QCOMPARE(m_w->run().curgap(), 7);
+    QVERIFY(gap(7)->isLocked()); // waiting for Start, as every gap is
 }
 
 void TestTevu5::goToTevu2AfterAGap_data()
@@ -634,7 +660,7 @@ void TestTevu5::goToTevu2AfterAGap()
     open();
     start();
     focus(gap(7));
-    QCOMPARE(int(common::selector), 7);
+    QCOMPARE(m_w->run().curgap(), 7);
     click(m_w->control<QPushButton>(button));
     settle();
     QVERIFY(!window(u"tevu5"_s));
@@ -679,7 +705,7 @@ void TestTevu5::badInput()
     QVERIFY(isClosed(0));
 }
 
-void TestTevu5::togglegap_data()
+void TestTevu5::showGap_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("open");   // -1: the background stays
@@ -692,7 +718,7 @@ void TestTevu5::togglegap_data()
     QTest::newRow("empty kind") << "" << qint64(-1) << qint64(-1);
 }
 
-void TestTevu5::togglegap()
+void TestTevu5::showGap()
 {
     QFETCH(QString, kind);
     QFETCH(qint64, open);
@@ -707,18 +733,18 @@ void TestTevu5::togglegap()
     font.setPointSizeF(8);
     box.setFont(font);
     box.setLocked(true);
-    const quint32 before = common::gapBackground(&box);
+    const quint32 before = background(&box);
 
-    common::togglegap(&box, kind);
+    common::showGap(&box, true, kind);
     QVERIFY(!box.isLocked());
     QCOMPARE(box.palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(box.font().pointSizeF(), 12.0);
-    QCOMPARE(qint64(common::gapBackground(&box)), open < 0 ? qint64(before) : open);
+    QCOMPARE(qint64(background(&box)), open < 0 ? qint64(before) : open);
 
-    common::togglegap(&box, kind);
+    common::showGap(&box, false, kind);
     QVERIFY(box.isLocked());
     QCOMPARE(box.palette().color(QPalette::Text), QColor(Qt::white));
-    QCOMPARE(qint64(common::gapBackground(&box)), closed < 0 ? qint64(before) : closed);
+    QCOMPARE(qint64(background(&box)), closed < 0 ? qint64(before) : closed);
 }
 
 QTEST_MAIN(TestTevu5)

@@ -104,7 +104,7 @@ void drawWordsInTurn()
     QList<double> order;
     for (int i = 1; i <= ex1::wordCount; ++i)
         order.append((i - 0.5) / ex1::wordCount);
-    Tevu1::setRandomSource(testsupport::ScriptedRandom::cycling(order));
+    common::setRandomSource(testsupport::ScriptedRandom::cycling(order));
 }
 
 void givePaddedAnswer(TextBox* word, TextBox* suffix, int i)

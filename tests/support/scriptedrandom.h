@@ -60,4 +60,10 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// The r that draws `index` from low to high.
+constexpr double rFor(int index, int low, int high)
+{
+    return (index - low + 0.5) / (high - low + 1);
+}
+
 } // namespace testsupport

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/gapcolours.h"
 #include "common/hungariankey.h"
 #include "common/random.h"
 #include "common/tidyup.h"
@@ -36,6 +37,9 @@ private slots:
     void sharedTexts();
     void drawIndexStaysInRange();
     void clockRandomIsUniformAndDistinct();
+    void colourNumber_data();
+    void colourNumber();
+    void gapColours();
 };
 
 void TestCommon::mainTable_data()
@@ -325,6 +329,51 @@ void TestCommon::clockRandomIsUniformAndDistinct()
     QVERIFY(differ);
     for (int count : counts)
         QVERIFY2(count > 800 && count < 1200, "the draws are far from uniform");
+}
+
+void TestCommon::colourNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number"); // -1: not a colour
+    QTest::newRow("red") << "&H0000ff" << qint64(0x0000FF);
+    QTest::newRow("capital digits") << "&H10BBFF" << qint64(0x10BBFF);
+    QTest::newRow("lower-case prefix") << "&hbbc0ff" << qint64(0xBBC0FF);
+    QTest::newRow("empty, before the palette is stored") << "" << qint64(-1);
+    QTest::newRow("prefix alone") << "&H" << qint64(-1);
+    QTest::newRow("no prefix") << "bbc0ff" << qint64(-1);
+    QTest::newRow("not hexadecimal") << "&Hbbc0fg" << qint64(-1);
+    QTest::newRow("signed") << "&H-1" << qint64(-1);
+    QTest::newRow("too long") << "&H0123456789" << qint64(-1);
+}
+
+void TestCommon::colourNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+    const auto colour = common::colourNumber(text);
+    QCOMPARE(colour ? qint64(*colour) : qint64(-1), number);
+}
+
+void TestCommon::gapColours()
+{
+    common::setpalette();
+    QCOMPARE(common::alopen, u"&Hbbc0ff"_s);
+    QCOMPARE(common::tclosed, u"&H10BBFF"_s);
+    const struct
+    {
+        const char* kind;
+        quint32 open;
+        quint32 closed;
+    } kinds[] = {
+        {"h", 0xBBCCDD, 0x7799CC}, {"a", 0xCCEECC, 0x00AA00}, {"al", 0xBBC0FF, 0x0000FF}, {"t", 0xC0EEFF, 0x10BBFF}};
+    for (const auto& k : kinds) {
+        QCOMPARE(common::openColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.open));
+        QCOMPARE(common::closedColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.closed));
+    }
+    for (const char* unknown : {"AL", "H", "", "al ", "x"}) {
+        QVERIFY2(!common::openColour(QString::fromLatin1(unknown)), unknown);
+        QVERIFY2(!common::closedColour(QString::fromLatin1(unknown)), unknown);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommon)

@@ -13,6 +13,7 @@
 
 using namespace ex1;
 using common::solutionPrefix;
+using testsupport::rFor;
 using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(common::RandomSource)
@@ -67,12 +68,6 @@ static_assert(std::size(expectedBank) == wordCount);
 common::RandomSource stuckAt(double r)
 {
     return ScriptedRandom::cycling({r});
-}
-
-// r that draws word `index` (1 to 35).
-double rFor(int index)
-{
-    return (index - 0.5) / wordCount;
 }
 
 } // namespace
@@ -147,7 +142,7 @@ void TestEx1Run::bank()
     qsizetype stem = 0;
     while (stem < word.size() && word.at(stem) == form.at(stem))
         ++stem;
-    Tevu1Run run(stuckAt(rFor(index)));
+    Tevu1Run run(stuckAt(rFor(index, 1, wordCount)));
     QCOMPARE(run.start(), word);
     QCOMPARE(run.solution(), solutionPrefix + form);
     const NextResult result = run.next(form.left(stem), form.mid(stem));
@@ -215,7 +210,7 @@ void TestEx1Run::wholeRunDrawsEveryWordOnce()
 // After maxDrawAttempts misses the draw takes the next word not yet drawn, going round past 35.
 void TestEx1Run::stuckSourceTakesTheNextWordNotDrawn()
 {
-    const ScriptedRandom source = ScriptedRandom::cycling({rFor(34)});
+    const ScriptedRandom source = ScriptedRandom::cycling({rFor(34, 1, wordCount)});
     Tevu1Run run(source);
     QCOMPARE(run.start(), bankWord(34));
     QCOMPARE(source.taken(), 1);
@@ -282,7 +277,7 @@ void TestEx1Run::answer()
     QFETCH(QString, text1);
     QFETCH(QString, text2);
     QFETCH(bool, right);
-    Tevu1Run run(stuckAt(rFor(word)));
+    Tevu1Run run(stuckAt(rFor(word, 1, wordCount)));
     QCOMPARE(run.start(), bankWord(word));
     const NextResult result = run.next(text1, text2);
     QCOMPARE(result.outcome, right ? Outcome::NextWord : Outcome::Wrong);
@@ -291,7 +286,7 @@ void TestEx1Run::answer()
 
 void TestEx1Run::wrongAnswerKeepsTheWord()
 {
-    Tevu1Run run(stuckAt(rFor(28)));
+    Tevu1Run run(stuckAt(rFor(28, 1, wordCount)));
     run.start();
     for (int i = 0; i < 5; ++i) {
         const NextResult result = run.next(QStringLiteral("víz"), QStringLiteral("vel"));
@@ -325,7 +320,7 @@ void TestEx1Run::historyEntry()
     QFETCH(QString, text1);
     QFETCH(QString, text2);
     QFETCH(QString, entry);
-    Tevu1Run run(stuckAt(rFor(1)));
+    Tevu1Run run(stuckAt(rFor(1, 1, wordCount)));
     run.start();
     const NextResult result = run.next(text1, text2);
     QCOMPARE(result.outcome, Outcome::NextWord);
@@ -351,7 +346,7 @@ void TestEx1Run::nothingHappensWithoutAWordOnShow()
 // Each run draws from the full bank again: the same word may come first twice.
 void TestEx1Run::runsStartAfresh()
 {
-    Tevu1Run run(stuckAt(rFor(7)));
+    Tevu1Run run(stuckAt(rFor(7, 1, wordCount)));
     for (int round = 0; round < 3; ++round) {
         QCOMPARE(run.start(), QStringLiteral("villa"));
         int answered = 0;

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/gapcolours.h"
 #include "exercises/ex5/run.h"
 
 #include <QRandomGenerator>
@@ -30,9 +29,6 @@ private slots:
     void wholeRun_data();
     void wholeRun();
     void personTexts();
-    void colourNumber_data();
-    void colourNumber();
-    void gapColours();
 };
 
 void TestEx5Run::gapIndexOfSelector_data()
@@ -206,10 +202,8 @@ void TestEx5Run::gapStates()
     QCOMPARE(run.gapsdone(), 0);
 
     run.start();
-    for (int i = 0; i < gapCount; ++i) {
+    for (int i = 0; i < gapCount; ++i)
         QCOMPARE(run.state(i), GapState::Open);
-        QCOMPARE(run.kind(i), u"al"_s);
-    }
     run.enterGap(4);
     QVERIFY(!run.gapright());
     QCOMPARE(run.state(4), GapState::Closed);
@@ -278,56 +272,6 @@ void TestEx5Run::personTexts()
     QCOMPARE(personText(1, 2), QString());
     QCOMPARE(personText(3, 0), QString());
     QCOMPARE(personText(-1, 0), QString());
-}
-
-void TestEx5Run::colourNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qint64>("number"); // -1: not a colour
-    QTest::newRow("red") << "&H0000ff" << qint64(0x0000FF);
-    QTest::newRow("capital digits") << "&H10BBFF" << qint64(0x10BBFF);
-    QTest::newRow("lower-case prefix") << "&hbbc0ff" << qint64(0xBBC0FF);
-    QTest::newRow("empty, before the palette is stored") << "" << qint64(-1);
-    QTest::newRow("prefix alone") << "&H" << qint64(-1);
-    QTest::newRow("no prefix") << "bbc0ff" << qint64(-1);
-    QTest::newRow("not hexadecimal") << "&Hbbc0fg" << qint64(-1);
-    QTest::newRow("signed") << "&H-1" << qint64(-1);
-    QTest::newRow("too long") << "&H0123456789" << qint64(-1);
-}
-
-void TestEx5Run::colourNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(qint64, number);
-    const auto colour = common::colourNumber(text);
-    QCOMPARE(colour ? qint64(*colour) : qint64(-1), number);
-}
-
-void TestEx5Run::gapColours()
-{
-    common::setpalette();
-    QCOMPARE(common::alopen, u"&Hbbc0ff"_s);
-    QCOMPARE(common::tclosed, u"&H10BBFF"_s);
-    const struct
-    {
-        const char* kind;
-        quint32 open;
-        quint32 closed;
-    } kinds[] = {
-        {"h", 0xBBCCDD, 0x7799CC}, {"a", 0xCCEECC, 0x00AA00}, {"al", 0xBBC0FF, 0x0000FF}, {"t", 0xC0EEFF, 0x10BBFF}};
-    for (const auto& k : kinds) {
-        QCOMPARE(common::openColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.open));
-        QCOMPARE(common::closedColour(QString::fromLatin1(k.kind)), std::optional<quint32>(k.closed));
-    }
-    for (const char* unknown : {"AL", "H", "", "al ", "x"}) {
-        QVERIFY2(!common::openColour(QString::fromLatin1(unknown)), unknown);
-        QVERIFY2(!common::closedColour(QString::fromLatin1(unknown)), unknown);
-    }
-    // Only the open colours of "h" and "al" tell their kind.
-    QCOMPARE(common::openKindOf(0xBBCCDD), u"h"_s);
-    QCOMPARE(common::openKindOf(0xBBC0FF), u"al"_s);
-    QCOMPARE(common::openKindOf(0xCCEECC), QString());
-    QCOMPARE(common::openKindOf(0x0000FF), QString());
 }
 
 QTEST_APPLESS_MAIN(TestEx5Run)

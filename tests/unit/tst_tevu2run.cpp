@@ -13,6 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace ex234;
 using common::solutionPrefix;
+using testsupport::rFor;
 using testsupport::ScriptedRandom;
 
 namespace {
@@ -26,12 +27,6 @@ ScriptedRandom seeded(unsigned seed)
 QString text(const std::optional<QString>& value)
 {
     return value.value_or(u"<unset>"_s);
-}
-
-// The r that draws this index from 0 to high.
-double rFor(int index, int high)
-{
-    return (index + 0.5) / (high + 1);
 }
 
 // The answer the window would pass for the item on show: the key as typed, or for a Plus item
@@ -124,26 +119,26 @@ void TestTevu2Run::wholeRun()
 
             const Tevu2Display& shown = run.display();
             if (selector == 2) {
-                QCOMPARE(text(shown.text1), u" "_s);
+                QCOMPARE(text(shown.sentence), u" "_s);
                 QCOMPARE(text(shown.label3), (step == 0 ? u"  "_s : QString()) + run.ex2questions()[i]);
                 QCOMPARE(text(shown.label6), u'(' + run.ex2words()[i] + u')');
             } else if (selector == 4) {
-                QCOMPARE(text(shown.text1), u" "_s);
+                QCOMPARE(text(shown.sentence), u" "_s);
                 QCOMPARE(text(shown.label3), u"  "_s + run.ex4sentences()[i]);
                 QCOMPARE(text(shown.label6), u'(' + run.ex4verbs()[i] + u')');
                 QCOMPARE(text(shown.label7), run.ex4subjects()[i] + u':');
             } else {
-                QCOMPARE(text(shown.text2), run.ex3verbs()[i]);
-                QCOMPARE(text(shown.text3), run.ex3starts()[i]);
-                QCOMPARE(text(shown.text5), run.ex3ends()[i]);
+                QCOMPARE(text(shown.verb), run.ex3verbs()[i]);
+                QCOMPARE(text(shown.questionStart), run.ex3starts()[i]);
+                QCOMPARE(text(shown.questionEnd), run.ex3ends()[i]);
                 QCOMPARE(run.itemsdone(), step + 1); // draws are counted
                 if (plus) {
                     if (item == 3)
-                        QCOMPARE(text(shown.text5), u" a kávéba?"_s);
+                        QCOMPARE(text(shown.questionEnd), u" a kávéba?"_s);
                     if (item == 6)
-                        QCOMPARE(text(shown.text3), u"Melyik gyümölcsöt "_s);
+                        QCOMPARE(text(shown.questionStart), u"Melyik gyümölcsöt "_s);
                     if (item == 7)
-                        QCOMPARE(text(shown.text3), u"Milyen bort "_s);
+                        QCOMPARE(text(shown.questionStart), u"Milyen bort "_s);
                     QVERIFY(run.person() >= 1 && run.person() <= 5);
                     QCOMPARE(shown.picture, int(run.person()));
                 } else {
@@ -227,8 +222,8 @@ void TestTevu2Run::constantSourceCoversTheRun()
 // done item takes a new value for its next try.
 void TestTevu2Run::everyDrawTakesAFreshR()
 {
-    const ScriptedRandom script =
-        ScriptedRandom::thenSeeded({rFor(49, 49), rFor(4, 4), rFor(49, 49), rFor(49, 49), rFor(0, 49), rFor(0, 4)}, 7);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded(
+        {rFor(49, 0, 49), rFor(4, 0, 4), rFor(49, 0, 49), rFor(49, 0, 49), rFor(0, 0, 49), rFor(0, 0, 4)}, 7);
     Tevu2Run run(script, 3);
     run.plus();
     run.start();
@@ -284,7 +279,7 @@ void TestTevu2Run::checks()
     QFETCH(bool, right);
 
     Tevu2Run probe(seeded(1), selector);
-    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(item, probe.high())}, 7);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(item, 0, probe.high())}, 7);
     Tevu2Run run(script, selector);
     run.start();
     QCOMPARE(run.itemno(), item);
@@ -329,13 +324,14 @@ void TestTevu2Run::wrongAnswersChangeNothing()
 void TestTevu2Run::restart()
 {
     // Item 1 in person 3, then item 6 (reworded) in person 1.
-    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(1, 49), rFor(2, 4), rFor(6, 49), rFor(0, 4)}, 7);
+    const ScriptedRandom script =
+        ScriptedRandom::thenSeeded({rFor(1, 0, 49), rFor(2, 0, 4), rFor(6, 0, 49), rFor(0, 0, 4)}, 7);
     Tevu2Run run(script, 3);
     run.plus();
     run.start();
     QCOMPARE(run.next(u"eszünk"_s).outcome, NextOutcome::NextItem);
     QCOMPARE(run.itemno(), 6);
-    QCOMPARE(text(run.display().text3), u"Melyik gyümölcsöt "_s);
+    QCOMPARE(text(run.display().questionStart), u"Melyik gyümölcsöt "_s);
     QCOMPARE(run.next(u"Szereted"_s).outcome, NextOutcome::Wrong);
     QCOMPARE(run.next(u"szereted"_s).history, u"Melyik gyümölcsöt szereted?\r\n"_s);
     QVERIFY(run.isDone(1));
@@ -443,7 +439,7 @@ void TestTevu2Run::plusDuringARunAbandonsIt()
 
 void TestTevu2Run::solution()
 {
-    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(37, 49), rFor(3, 4)}, 7);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(37, 0, 49), rFor(3, 0, 4)}, 7);
     Tevu2Run run(script, 3);
     run.plus();
     QVERIFY(!run.solution()); // before Start
@@ -471,7 +467,7 @@ void TestTevu2Run::solution()
 // without a base key is never answered right, not even by a blank box.
 void TestTevu2Run::itemLeftFromAnotherExercise()
 {
-    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(40, 49)}, 7);
+    const ScriptedRandom script = ScriptedRandom::thenSeeded({rFor(40, 0, 49)}, 7);
     Tevu2Run run(script, 3);
     run.plus();
     run.start();
