@@ -252,7 +252,7 @@ void TestAccessibility::controls_data()
     row("exercise 6 gap after a gap", "tevu6", 0, true, "Text2(6)", R::EditableText, u"Gap 7 of 21"_s,
         u", sajt gap 6 , … . A felnőttek tejeskávé"_s, u"kolbász"_s);
     row("exercise 6 gap before a broken word", "tevu6", 0, false, "Text2(13)", R::EditableText, u"Gap 14 of 21"_s,
-        u", húst krumpli gap 13 , … vagy főzelék"_s, {});
+        u", húst krumpli gap 13 , … vagy főzelék"_s, u"rizs"_s);
     row("exercise 6 piece", "tevu6", 0, false, "Text1(0)", R::EditableText, u"A magyar"_s, {});
     row("exercise 6 wrap button", "tevu6", 0, false, "Command9", R::Button, u"Back to the first open gap"_s, {});
 }
