@@ -141,6 +141,9 @@ void ExerciseWindow::toggleKeys()
 {
     m_ui.keyPanel->setVisible(m_ui.keyPanel->isHidden());
     returnFocus();
+    // The keys are read out as they are shown, after the box the keyboard goes back to.
+    if (!m_ui.keyPanel->isHidden())
+        announce(m_ui.keyPanel->text());
 }
 
 void ExerciseWindow::returnFocus()

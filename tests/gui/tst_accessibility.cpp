@@ -79,6 +79,7 @@ private slots:
     void newItemIsTold();
     void rightAnswerIsTold_data();
     void rightAnswerIsTold();
+    void keysAreRead();
     void rightGapIsTold_data();
     void rightGapIsTold();
 
@@ -218,7 +219,7 @@ void TestAccessibility::controls_data()
     row("End", "alap", 0, false, "Command1", R::Button, u"End"_s, {});
     row("about panel without caption says nothing", "sobre", 0, false, "SSPanel1", R::Border, {}, {});
     row("about title", "sobre", 0, false, "SSPanel2", R::Border, u"Vimbo!"_s, {});
-    row("information sign", "sobre", 0, false, "Image2", R::Graphic, u"More information"_s, {});
+    row("information sign is a button", "sobre", 0, false, "Image2", R::Button, u"More information"_s, {});
     row("word box", "tevu1", 0, true, "Text1", R::EditableText, u"word"_s,
         u"The word on show; edit it where its stem changes"_s);
     row("suffix box before Start", "tevu1", 0, false, "Text2", R::EditableText, u"suffix"_s,
@@ -398,6 +399,21 @@ void TestAccessibility::rightAnswerIsTold()
     QVERIFY(announcer);
     QCOMPARE(announcer->lastAnnouncement(), u"Right. "_s + description);
     QVERIFY(heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
+}
+
+// Char shows the key list, and a screen reader reads it out; hidden again, it is not read.
+void TestAccessibility::keysAreRead()
+{
+    Form* form = open(u"tevu1"_s, 0, false);
+    QVERIFY(form);
+    auto* announcer = form->findChild<Announcer*>();
+    QVERIFY(announcer);
+    click(form->control(u"Command11"_s));
+    QCOMPARE(announcer->lastAnnouncement(), form->control<QLabel>(u"Label6"_s)->text());
+    QVERIFY(heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
+    m_heard.clear();
+    click(form->control(u"Command11"_s));
+    QVERIFY(!heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
 }
 
 void TestAccessibility::rightGapIsTold_data()
