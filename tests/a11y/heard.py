@@ -69,8 +69,31 @@ class Orca:
         return len(self.lines)
 
     def said(self, since):
+        """What Orca said since line `since`; an utterance of several lines is one."""
         self._update()
-        return [m.group(1) for m in map(SPOKEN.search, self.lines[since:]) if m]
+        said = []
+        lines = self.lines[since:]
+        for i, line in enumerate(lines):
+            if " - SPEECH OUTPUT: '" not in line:
+                continue
+            utterance = line
+            for more in lines[i + 1:]:
+                if SPOKEN.search(utterance) or re.match(r"\d\d:\d\d:\d\d\.\d+ - ", more):
+                    break
+                utterance += " " + more.strip()
+            m = SPOKEN.search(utterance)
+            if m:
+                said.append(m.group(1))
+        return said
+
+    def wait_heard(self, what, pattern, since, timeout):
+        end = time.monotonic() + timeout
+        while not any(re.search(pattern, line) for line in self.said(since)):
+            if self.process.poll() is not None:
+                raise Failure(f"Orca ended while waiting for {what}: " + open(self.out.name).read()[-2000:])
+            if time.monotonic() > end:
+                raise Failure(f"timed out waiting for {what}")
+            time.sleep(0.05)
 
     def wait_line(self, what, test, since, timeout):
         end = time.monotonic() + timeout
@@ -180,10 +203,7 @@ class Learner:
         else:
             try:
                 for pattern in expected:
-                    self.orca.wait_line(
-                        f"{pattern!r} after {name}",
-                        lambda line: (m := SPOKEN.search(line)) is not None and re.search(pattern, m.group(1)),
-                        since, timeout)
+                    self.orca.wait_heard(f"{pattern!r} after {name}", pattern, since, timeout)
             except Failure as failure:
                 self.failures.append(f"{name}: {failure}; heard {self.orca.said(since)!r}")
             # Whatever belongs to this step, and nothing of the next.
@@ -201,6 +221,15 @@ class Learner:
                      lambda: find(self.app, pyatspi.ROLE_FRAME, test=lambda f: title_end in f.name))
 
 
+def about_box(learner):
+    # The information sign comes first in the box's Tab order.
+    learner.step("the About box opens", lambda: keys("alt+h", "a"), r"About Vimbo! frame",
+                 r"^More information push button")
+    learner.step("the sign is pressed", lambda: keys("space"), r"^alert\b", r"Hungarian")
+    learner.step("its box closes", lambda: keys("Return"), r"^More information push button")
+    learner.step("OK", lambda: keys("Tab", "space"), r"^Exercise 1 push button")
+
+
 def exercise1(learner):
     learner.step("exercise 1 opens", lambda: keys("alt+1"), r"14\. lecke: 1\.")
     tevu1 = learner.window("14. lecke: 1.")
@@ -214,6 +243,8 @@ def exercise1(learner):
 
     # The word is heard at the suffix box, where the learner types.
     learner.step("Start", lambda: keys("alt+s"), r"^suffix text", word)
+    learner.step("Char", lambda: keys("alt+c"), r"á +\( ' \);")
+    learner.step("Char again", lambda: keys("alt+c"))
 
     def solution():
         shown["solution"] = learner.alert_text().rsplit(":", 1)[-1].strip()
@@ -310,6 +341,7 @@ def main():
         orca.wait_line("the main menu", lambda line: "Exercise 1 push button" in line, 0, 30)
         learner.record.append(("the main menu opens", orca.quiet(since)))
         try:
+            about_box(learner)
             exercise1(learner)
             exercise2(learner)
             exercise5(learner)
