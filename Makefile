@@ -2,55 +2,57 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Two commands do all the set-up on a fresh Debian 12 machine:
-#   make run    installs what is missing, builds, and starts Vimbo!
-#   make test   installs what is missing, builds, and runs every test
+# Two commands do all the set-up on a fresh Debian 12 machine (which needs git and make first):
+#   make run    installs what is missing, builds the program, and starts Vimbo!
+#   make test   installs what is missing, builds everything, and runs every test
 # While working, `make quick` builds and runs the unit and window tests but the slow ones.
 # Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
-# ci, which makes warnings errors).
+# ci, which makes warnings errors). What the project needs from Debian is the Build-Depends of
+# debian/control, the one list; packaging/install-deps.sh installs what is missing of it.
 
 PRESET ?= default
 BUILD = build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fontconfig \
-           desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev xvfb xauth valgrind time strace \
-           openbox xdotool x11-utils qt6-wayland weston lintian reuse help2man dbus at-spi2-core python3-pyatspi \
-           qt6-base-private-dev orca
 FUZZ_RUNS ?= 10000000
-SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test quick a11y asan bench fuzz fuzz-build format package clean
+.PHONY: all deps deps-program build run test quick a11y asan bench fuzz fuzz-build format package clean
 
 all: build
 
+# Everything, the tests' tools included.
 deps:
-	@missing=""; for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing from Debian's packages:$$missing"; \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
-	fi
+	@packaging/install-deps.sh
 
-# Configured again whenever PRESET changes.
-$(BUILD)/preset-$(PRESET).stamp: | deps
-	cmake --preset $(PRESET) -B $(BUILD)
-	rm -f $(BUILD)/preset-*.stamp && touch $@
+# What building and running the program needs, without the tests' tools.
+deps-program:
+	@packaging/install-deps.sh --program
 
-build: deps $(BUILD)/preset-$(PRESET).stamp
+# Configures ./build, again whenever PRESET changes: with the tests, or for the program alone
+# (which needs none of the tests' packages) until a target wants the tests.
+configure = [ -f $(BUILD)/preset-$(PRESET).stamp ] || { cmake --preset $(PRESET) -B $(BUILD) -DBUILD_TESTING=ON && \
+	rm -f $(BUILD)/preset-*.stamp $(BUILD)/program-*.stamp && touch $(BUILD)/preset-$(PRESET).stamp; }
+configure-program = [ -f $(BUILD)/preset-$(PRESET).stamp ] || [ -f $(BUILD)/program-$(PRESET).stamp ] || \
+	{ cmake --preset $(PRESET) -B $(BUILD) -DBUILD_TESTING=OFF && \
+	rm -f $(BUILD)/preset-*.stamp $(BUILD)/program-*.stamp && touch $(BUILD)/program-$(PRESET).stamp; }
+
+build: deps
+	@$(configure)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, none of the tests.
+run: deps-program
+	@$(configure-program)
+	cmake --build $(BUILD) -j $(JOBS) --target vimbo
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "vimbo needs a display: run it in a desktop session, or give it one with 'xvfb-run make run'."; \
 	    exit 1; \
 	fi
 	./$(BUILD)/vimbo
 
+# The package tests (label deb) build the package twice from the checkout, with half of JOBS each.
 test: build
-	ctest --preset default --test-dir $(BUILD) -j $(JOBS)
+	VIMBO_JOBS=$(JOBS) ctest --preset default --test-dir $(BUILD) -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then \
 	    $(MAKE) --no-print-directory fuzz-build && \
 	    ctest --preset fuzz -j $(JOBS); \
@@ -102,9 +104,12 @@ bench: deps
 	    ./build-bench/tests/bench/bench_longtext -silent
 	tests/startup/run-startup-bench.sh build-bench
 
-package: build
-	cmake --build $(BUILD) --target package
-	@ls -1 $(BUILD)/*.deb
+# The Debian source and binary packages, built by dpkg-buildpackage from a copy of the checkout in
+# $(BUILD)/package/, with the tests that need no X server (DEB_BUILD_OPTIONS=nocheck skips them).
+package: deps
+	DEB_BUILD_OPTIONS="$(strip $(if $(filter parallel=%,$(DEB_BUILD_OPTIONS)),,parallel=$(JOBS)) $(DEB_BUILD_OPTIONS))" \
+	    packaging/build-deb.sh $(BUILD)/package
+	@ls -1 $(BUILD)/package/*.deb
 
 # The one format target: every C++ file git tracks, with .clang-format.
 format:

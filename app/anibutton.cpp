@@ -17,7 +17,6 @@ AniButton::AniButton(int exercise, QWidget* parent) : QPushButton(parent), m_exe
 
 void AniButton::showFrame(int frame)
 {
-    m_frame = frame;
     setIcon(QIcon(pictures::exerciseFrame(m_exercise, frame)));
 }
 

@@ -14,7 +14,6 @@ class AniButton : public QPushButton
 
 public:
     AniButton(int exercise, QWidget* parent);
-    int frame() const { return m_frame; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -24,5 +23,4 @@ private:
     void showFrame(int frame);
 
     int m_exercise;
-    int m_frame = 0;
 };

@@ -8,8 +8,6 @@
 
 namespace ex6 {
 
-const std::array<Preset, 4> presets = {{{4, "sonka"}, {6, "kolbász"}, {8, "tea"}, {13, "rizs"}}};
-
 void fillgapkeys(GapKeys& gapkeys)
 {
     static const char* const keys[gapCount] = {
@@ -22,7 +20,13 @@ void fillgapkeys(GapKeys& gapkeys)
 
 QString presetText(int gap)
 {
-    for (const Preset& preset : presets) {
+    // The gaps that start with a noun in them.
+    static const struct
+    {
+        int gap;
+        const char* text;
+    } presets[] = {{4, "sonka"}, {6, "kolbász"}, {8, "tea"}, {13, "rizs"}};
+    for (const auto& preset : presets) {
         if (preset.gap == gap)
             return QString::fromUtf8(preset.text);
     }

@@ -24,15 +24,7 @@ inline const QString msgAccomplished = QStringLiteral("You have accomplished the
 // Puts the answer key of each gap into gapkeys, by gap number.
 void fillgapkeys(GapKeys& gapkeys);
 
-// The gaps that start with a noun in them: at load and at every Restart.
-struct Preset
-{
-    int gap;
-    const char* text;
-};
-extern const std::array<Preset, 4> presets;
-
-// The text a gap starts with: its noun, or nothing.
+// The text a gap starts with, at load and at every Restart: its noun, or nothing.
 QString presetText(int gap);
 
 // The state of the window between its events. A run is on from Start until the last gap is

@@ -249,8 +249,8 @@ int Tevu6::tagOf(const QObject* box)
 
 void Tevu6::putPresets()
 {
-    for (const ex6::Preset& preset : ex6::presets)
-        gap(preset.gap)->setText(QString::fromUtf8(preset.text));
+    for (int i = 0; i < ex6::gapCount; ++i)
+        gap(i)->setText(ex6::presetText(i)); // a box keeps its empty text without a change
 }
 
 void Tevu6::setGapBackground(TextBox* box)

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/controls.h"
+#include "app/feedback.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <array>
 
@@ -24,6 +26,7 @@ private slots:
     void fixedTextIsNamedByItsText();
     void structAndTabOrder();
     void presentationFlags();
+    void refusedTextBeepsThroughTheBuilder();
 };
 
 namespace {
@@ -174,6 +177,26 @@ void TestControls::presentationFlags()
     QVERIFY(label->isHidden());
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QVERIFY(!label->wordWrap());
+}
+
+// A full box reports the letter it refuses and stays silent itself; the builder's boxes beep.
+void TestControls::refusedTextBeepsThroughTheBuilder()
+{
+    int beeps = 0;
+    common::setBeepListener([&beeps] { ++beeps; });
+    QWidget client;
+    ControlBuilder builder(&client);
+    TextBox bare;
+    TextBox* built = builder.build<TextBox>({.name = "Text1", .kind = Kind::TextBox, .flags = Flag::Border});
+    for (TextBox* box : {&bare, built}) {
+        box->setText(QString(TextBox::capacity, u'a')); // text the program sets is not cut
+        QSignalSpy refused(box, &TextBox::overflowed);
+        QTest::keyClick(box, Qt::Key_B);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(box->text().size(), TextBox::capacity);
+    }
+    common::setBeepListener({});
+    QCOMPARE(beeps, 1);
 }
 
 QTEST_MAIN(TestControls)

@@ -4,31 +4,30 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from a finished build, as `make package` does, and checks it as a
-# packager and a user would: lintian reports no error and no warning, the documents Debian asks
-# for are in place, the binary is stripped, the versions agree, and the unpacked vimbo answers
-# --version without a display. Exits 77 (skipped) only when lintian is missing, after every other
-# check has passed.
-# Usage: check_package.sh BUILD_DIR PROJECT_VERSION SOURCE_DIR [CPACK]
+# Checks a finished package build as a packager and a user would: the release records agree on
+# the version, the .deb holds the files Debian asks for with a stripped, fully hardened binary
+# (hardening-check) that answers --version unpacked and without a display, and lintian, at its
+# pedantic and informational levels, reports nothing on the .changes (and so on the .dsc and the
+# .debs it lists). Exits 77 (skipped) only when lintian is missing, after every other check.
+# Usage: check_package.sh BUILD_OUTDIR PROJECT_VERSION SOURCE_DIR
 set -eu
-build=$1 version=$2 source=$3 cpack=${4:-cpack}
+dir=$1 version=$2 source=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The release records state the project's version: the changelog's first entry and the newest
-# release of the metainfo.
-head -n 1 "$source/packaging/changelog" | grep -q "^vimbo ($version) " ||
-    fail "packaging/changelog does not begin with version $version"
-grep -m 1 '<release ' "$source/packaging/org.vimbo.Vimbo.metainfo.xml" | grep -q "version=\"$version\"" ||
-    fail "the metainfo's newest release is not $version"
+# The metainfo's newest release is the changelog's, from the same day.
+date=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+date=$(date -u -d "@$date" +%Y-%m-%d)
+grep -m 1 '<release ' "$source/packaging/org.vimbo.Vimbo.metainfo.xml" |
+    grep "version=\"$version\"" | grep -q "date=\"$date\"" ||
+    fail "the metainfo's newest release is not $version of $date, as in debian/changelog"
 
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
-    { cat "$tmp/cpack.log" >&2; fail "cpack did not build the package"; }
-deb="$tmp/vimbo_${version}_amd64.deb"
-[ -f "$deb" ] || fail "no $deb"
+deb="$dir/vimbo_${version}_$(dpkg --print-architecture).deb"
+changes="$dir/vimbo_${version}_$(dpkg --print-architecture).changes"
+for f in "$deb" "$changes" "$dir/vimbo_$version.dsc"; do [ -f "$f" ] || fail "no $f"; done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 
 dpkg-deb -x "$deb" "$tmp/root"
@@ -40,6 +39,7 @@ done
 head -n 1 "$tmp/root/usr/share/doc/vimbo/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
     fail "the copyright file is not machine-readable"
 ! readelf -S "$tmp/root/usr/bin/vimbo" | grep -q -e '\.symtab' -e '\.debug_' || fail "usr/bin/vimbo is not stripped"
+hardening-check "$tmp/root/usr/bin/vimbo" || fail "usr/bin/vimbo lacks some hardening"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/vimbo" --version) ||
     fail "the unpacked vimbo --version exits with $?"
@@ -50,7 +50,7 @@ if ! command -v lintian >/dev/null 2>&1; then
     exit 77
 fi
 status=0
-lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 || status=$?
+lintian --pedantic --info --fail-on error,warning,info,pedantic "$changes" >"$tmp/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$tmp/lintian.log" || true
-[ "$status" = 0 ] || fail "lintian reports errors or warnings"
-echo "the package is lintian-clean"
+[ "$status" = 0 ] || fail "lintian reports tags"
+echo "lintian --pedantic --info reports nothing on the .changes, the .dsc and the .debs"

@@ -70,6 +70,8 @@ private slots:
     void checks();
     void wrongAnswersChangeNothing();
     void restart();
+    void whatStartShows_data();
+    void whatStartShows();
     void captionAndNextAcrossPlusAndSwitch();
     void plusDuringARunAbandonsIt();
     void solution();
@@ -369,6 +371,40 @@ void TestTevu2Run::restart()
         } while (result.outcome == NextOutcome::NextItem);
         QCOMPARE(result.outcome, NextOutcome::Accomplished);
         QCOMPARE(seen.size(), 8);
+    }
+}
+
+void TestTevu2Run::whatStartShows_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<bool>("clearHistory");
+    QTest::addColumn<bool>("offerPlus");
+    QTest::addColumn<bool>("showPlusNote");
+    QTest::newRow("2, base") << 2 << false << false << true << false;
+    QTest::newRow("2, Plus") << 2 << true << false << false << false;
+    QTest::newRow("3, base") << 3 << false << false << true << true;
+    QTest::newRow("3, Plus") << 3 << true << true << false << false;
+    QTest::newRow("4, Plus") << 4 << true << false << false << false;
+}
+
+// Only a Plus run of exercise 3 starts on an empty history; a base run offers Plus again, and in
+// exercise 3 its note too. A Restart decides the same as the first Start.
+void TestTevu2Run::whatStartShows()
+{
+    QFETCH(int, selector);
+    QFETCH(bool, plus);
+    QFETCH(bool, clearHistory);
+    QFETCH(bool, offerPlus);
+    QFETCH(bool, showPlusNote);
+    Tevu2Run run(ScriptedRandom::seeded(3), selector);
+    if (plus)
+        run.plus();
+    for (int start = 0; start < 2; ++start) {
+        const StartResult started = run.start();
+        QCOMPARE(started.clearHistory, clearHistory);
+        QCOMPARE(started.offerPlus, offerPlus);
+        QCOMPARE(started.showPlusNote, showPlusNote);
     }
 }
 
