@@ -37,6 +37,7 @@ public:
 protected:
     QWidget* focusBox() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Command1_Click();

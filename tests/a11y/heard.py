@@ -192,9 +192,9 @@ class Learner:
         self.record = []  # (step, what was said)
         self.failures = []
 
-    def step(self, name, action, *expected, timeout=20.0):
+    def step(self, name, action, *expected, never=None, timeout=20.0):
         """Does `action`, then waits until each of `expected` was heard: regular expressions, or
-        callables that give one once the step is done."""
+        callables that give one once the step is done. `never` must not be heard."""
         since = self.orca.mark()
         action()
         expected = [pattern() if callable(pattern) else pattern for pattern in expected]
@@ -208,6 +208,8 @@ class Learner:
                 self.failures.append(f"{name}: {failure}; heard {self.orca.said(since)!r}")
             # Whatever belongs to this step, and nothing of the next.
             said = self.orca.quiet(since, settle=0.6)
+            if never and any(re.search(never, line) for line in said):
+                self.failures.append(f"{name}: {never!r} was heard: {said!r}")
         self.record.append((name, said))
         return said
 
@@ -324,6 +326,9 @@ def exercise6(learner):
     for n in range(2, 5):
         learner.step(f"Tab to gap {n}", lambda: keys("Tab"), rf"^Gap {n} of 21 text", r" … ")
     learner.step("Tab to a gap with a word in it", lambda: keys("Tab"), r"^Gap 5 of 21 text", r"^sonka\.$")
+    last = find(learner.window("14. lecke: 6"), pyatspi.ROLE_TEXT, "Gap 21 of 21")
+    learner.step("the last gap", lambda: last.queryComponent().grabFocus(), r"^Gap 21 of 21 text")
+    learner.step("Tab from the last gap", lambda: keys("Tab"), r"^Gap 1 of 21 text", never=r"Back to the first")
 
 
 def main():
