@@ -22,9 +22,9 @@ import pyatspi
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORD = os.environ.get("VIMBO_ORCA_RECORD") == "1"
 
-# The names of controls inside the program: a screen reader must never say one.
+# The names of controls inside the program ("Text1", "Text2(6)"): a screen reader must never say one.
 CONTROL_NAME = re.compile(
-    r"\b(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton|Timer)\d*(\(\d+\))?\b")
+    r"\b(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton|Timer)\d+(\(\d+\))?(?!\w)")
 
 # The keys that the answer boxes turn into Hungarian letters as they are typed.
 WORD_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\"}
@@ -309,6 +309,9 @@ def exercise2(learner):
 
 def exercise5(learner):
     learner.step("exercise 5 opens", lambda: keys("alt+5"), r"14\. lecke: 5\.")
+    # From Start by Solution, Exit, Help and Char.
+    learner.step("Tab to the person box", lambda: keys(*["Tab"] * 5), r"^Whose story: editable combo box",
+                 r"^Miklósék\.$")
     learner.step("Start", lambda: keys("alt+s"), r"^Gap 1 of 16 text", r"^Miklósék meghív … a barátaikat")
     # Alt+O is also the window's menu: the key comes to Solution, and Space presses it.
     learner.step("Solution", lambda: keys("alt+o", "space"), r"^The correct solution is: ")

@@ -76,6 +76,7 @@ private slots:
     void controls();
     void decorationsAreSilent();
     void storyFollowsThePerson();
+    void personBoxIsLabelled();
     void newItemIsTold();
     void rightAnswerIsTold_data();
     void rightAnswerIsTold();
@@ -316,6 +317,16 @@ void TestAccessibility::storyFollowsThePerson()
     QCOMPARE(of(form, u"Text1(14)"_s)->text(QAccessible::Description), u"(Én) kér … a számlát. Fizetek, és"_s);
     QVERIFY(heard(m_heard, QAccessible::NameChanged, u"Text2(0)"_s));
     QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1(0)"_s));
+}
+
+// Qt names a combo box by its text on Linux; a screen reader says the person box by its label.
+void TestAccessibility::personBoxIsLabelled()
+{
+    QAccessibleInterface* box = of(open(u"tevu5"_s, 0, false), u"Combo1"_s);
+    QVERIFY(box);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->text(QAccessible::Name), u"Whose story:"_s);
 }
 
 // A new item of tevu2 reaches a screen reader: the labels that show it are renamed, the answer
