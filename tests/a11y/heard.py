@@ -18,6 +18,7 @@ import tempfile
 import time
 
 import pyatspi
+from atspitree import SUFFIX_KEYS, WORD_KEYS, application, find, text_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORD = os.environ.get("VIMBO_ORCA_RECORD") == "1"
@@ -25,10 +26,6 @@ RECORD = os.environ.get("VIMBO_ORCA_RECORD") == "1"
 # The names of controls inside the program ("Text1", "Text2(6)"): a screen reader must never say one.
 CONTROL_NAME = re.compile(
     r"\b(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton|Timer)\d+(\(\d+\))?(?!\w)")
-
-# The keys that the answer boxes turn into Hungarian letters as they are typed.
-WORD_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\"}
-SUFFIX_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "\\", "ö": "[", "ő": "-", "ú": "/", "ü": "]", "ű": "="}
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 
@@ -135,41 +132,6 @@ def keys(*names):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-
-
-# The program's accessible tree, for what the test needs to know: the word on show, the solution.
-def descendants(node, depth=0):
-    if node is None or depth > 12:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(i), depth + 1)
-
-
-def find(root, role, name=None, test=None):
-    for node in descendants(root):
-        try:
-            if node.getRole() != role or not node.getState().contains(pyatspi.STATE_SHOWING):
-                continue
-            if (name is None or node.name == name) and (test is None or test(node)):
-                return node
-        except Exception:  # the tree changes under us while windows come and go
-            continue
-    return None
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def until(what, get, timeout=15.0):
