@@ -12,6 +12,7 @@ With VIMBO_ORCA_RECORD=1 nothing is checked: each step prints every line Orca sa
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -47,7 +48,11 @@ class Orca:
             stdout=self.out, stderr=subprocess.STDOUT)
         self.lines = []
         self._read = 0
-        self.wait_line("Orca to start", lambda line: "ORCA: Starting registry" in line, 0, 60)
+        try:
+            self.wait_line("Orca to start", lambda line: "ORCA: Starting registry" in line, 0, 60)
+        except BaseException:
+            self.stop()
+            raise
 
     def _update(self):
         try:
@@ -301,6 +306,8 @@ def main():
         if not os.path.exists(tool):
             print(f"skipped: {tool} is not installed (make deps installs it)")
             return 77
+    # A timeout's SIGTERM still stops Orca and the program, on the way out through `finally`.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     work = tempfile.mkdtemp(prefix="vimbo-orca-")
     orca = Orca(work)
     program = subprocess.Popen([sys.argv[1]], env=os.environ)
