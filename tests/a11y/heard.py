@@ -206,8 +206,13 @@ def exercise1(learner):
     shown = {}
 
     def word(new=False):
-        old = shown.get("word") if new else None
-        shown["word"] = until("a word on show", lambda: (w := text_of(word_box)) and w != old and w)
+        # A new word, not the old one or the answer still being typed over it.
+        old = (shown.get("word"), shown.get("solution", "")) if new else (None, None)
+
+        def fresh(w):
+            return w and w != old[0] and not (old[1] and old[1].startswith(w))
+
+        shown["word"] = until("a word on show", lambda: (w := text_of(word_box)) and fresh(w) and w)
         return re.escape(shown["word"])
 
     # The word is heard at the suffix box, where the learner types.
