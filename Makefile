@@ -82,13 +82,13 @@ fuzz-build: deps build-fuzz/build.ninja
 	cmake --build build-fuzz -j $(JOBS) --target vimbo_fuzzers
 
 fuzz: fuzz-build
-	@cd build-fuzz && for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer fuzz_runs; do \
+	@cd build-fuzz && for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer fuzz_runs fuzz_gaps fuzz_values; do \
 	    mkdir -p corpus/$$f; \
 	    ( ./tests/fuzz/$$f -runs=$(FUZZ_RUNS) -max_len=256 -dict=$(CURDIR)/tests/fuzz/text.dict -artifact_prefix=$$f- \
 	        corpus/$$f >$$f.log 2>&1; echo $$? >$$f.rc ) & \
 	done; \
 	echo "Running each fuzzer $(FUZZ_RUNS) times (logs in build-fuzz/fuzz_*.log)..."; wait; \
-	status=0; for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer fuzz_runs; do \
+	status=0; for f in fuzz_letterkeys fuzz_tidyup fuzz_sameanswer fuzz_runs fuzz_gaps fuzz_values; do \
 	    printf '%-16s ' $$f; grep -E '^Done [0-9]+ runs' $$f.log || { echo "FAILED, see build-fuzz/$$f.log"; tail -20 $$f.log; }; \
 	    [ "$$(cat $$f.rc)" = 0 ] || status=1; \
 	done; exit $$status

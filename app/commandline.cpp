@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -15,25 +16,27 @@ namespace {
 struct Options
 {
     QCommandLineParser parser;
-    // Qt's own help option would also offer --help-all, whose list of Qt's options needs the
-    // application with its platform; the plain help says where those options are described.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                            QStringLiteral("Displays this help.")};
+    QCommandLineOption help = parser.addHelpOption(); // also --help-all, which lists Qt's options
+    QCommandLineOption question{QStringLiteral("?"), QStringLiteral("Displays this help.")}; // as -h
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version information.")};
 
     Options()
     {
-        parser.addOption(help);
+        question.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(question);
         parser.addOption(version);
         parser.setApplicationDescription(
             QStringLiteral("Typed drills for learners of Hungarian: six exercises of one lesson of a course book.\n"
                            "Qt's own options, such as -platform NAME, -style NAME and -reverse, are taken as well\n"
-                           "(see the manual page)."));
+                           "(see --help-all and the manual page)."));
         // Qt's options begin with a single dash (-platform, -style, -reverse), so a single dash
         // starts one long name rather than a row of one-letter options.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     }
+
+    bool helpAll() const { return parser.isSet(QStringLiteral("help-all")); }
+    bool plainHelp() const { return !helpAll() && (parser.isSet(help) || parser.isSet(question)); }
 };
 
 void write(FILE* stream, const QString& text)
@@ -63,22 +66,40 @@ QString versionText()
                           "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
-std::optional<int> answerWithoutWindows(int argc, char* argv[])
+std::optional<int> answerWithoutWindows(int argc, char* argv[], bool displayMissing)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     Options options;
-    options.parser.parse(arguments); // what it does not know may be Qt's: judged once Qt has taken its own
-    if (!options.parser.isSet(options.help) && !options.parser.isSet(options.version))
+    // What it does not know may be Qt's: judged once Qt has taken its own.
+    const bool leftovers = !options.parser.parse(arguments) || !options.parser.positionalArguments().isEmpty();
+    if (options.plainHelp() || (!options.helpAll() && options.parser.isSet(options.version))) {
+        // A core application gives the usage line the program's name, and needs no display.
+        QCoreApplication app(argc, argv);
+        write(stdout, options.parser.isSet(options.version) ? versionText() : options.parser.helpText());
+        return 0;
+    }
+    if (!options.helpAll() && !(leftovers && displayMissing))
         return std::nullopt;
 
-    // A core application gives the usage line the program's name, and needs no display.
-    QCoreApplication app(argc, argv);
-    if (options.parser.isSet(options.version))
-        write(stdout, versionText());
-    else
-        write(stdout, options.parser.helpText());
+    // Qt's own options, to list or to set apart from unknown ones, are known to an application
+    // with a platform; the offscreen one needs no display.
+    QList<QByteArray> offscreenArguments;
+    for (int i = 0; i < argc; ++i)
+        offscreenArguments.append(argv[i]);
+    offscreenArguments << QByteArrayLiteral("-platform") << QByteArrayLiteral("offscreen");
+    QList<char*> offscreenArgv;
+    for (QByteArray& argument : offscreenArguments)
+        offscreenArgv.append(argument.data());
+    int offscreenArgc = int(offscreenArgv.size());
+    offscreenArgv.append(nullptr);
+    QApplication app(offscreenArgc, offscreenArgv.data());
+    if (const std::optional<int> refused = refuseLeftovers(QApplication::arguments()))
+        return refused;
+    if (!options.helpAll())
+        return std::nullopt;     // only Qt's options: the start goes on, and finds no display
+    options.parser.process(app); // shows the help with Qt's options, and exits
     return 0;
 }
 

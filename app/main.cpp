@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/registry.h"
+#include "app/startup.h"
 #include "common/desktop.h"
 
 #include <QApplication>
@@ -12,10 +13,18 @@
 int main(int argc, char* argv[])
 {
     commandline::nameProgram();
-    if (const std::optional<int> answered = commandline::answerWithoutWindows(argc, argv))
+    if (const std::optional<int> answered =
+            commandline::answerWithoutWindows(argc, argv, startup::missingDisplay(argc, argv).has_value()))
         return *answered;
+    if (const std::optional<int> refused = startup::refuseHopelessStart(argc, argv))
+        return *refused;
+    startup::leaveDesktopServices();
     desktop::choosePlatform();
+    // The menus belong inside their windows, whose sizes count them: none goes to a global menu.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    startup::watchPlatformStart();
     QApplication app(argc, argv);
+    startup::platformStarted();
     if (const std::optional<int> refused = commandline::refuseLeftovers(QApplication::arguments()))
         return *refused;
     fonts::setUpLook();

@@ -23,6 +23,32 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+std::optional<QString> missingDisplay(const QByteArray& chosen, const QByteArray& display,
+                                      const QByteArray& waylandDisplay, const QStringList& arguments)
+{
+    if (!chosen.trimmed().isEmpty() || !display.trimmed().isEmpty() || !waylandDisplay.trimmed().isEmpty())
+        return std::nullopt;
+    // Qt takes its options with one dash or two, each followed by its value.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        QString option = arguments.at(i);
+        if (option.startsWith(QStringLiteral("--")))
+            option.remove(0, 1);
+        if (option == QStringLiteral("-platform") || option == QStringLiteral("-display"))
+            return std::nullopt;
+    }
+    return QStringLiteral("cannot connect to a display (DISPLAY and WAYLAND_DISPLAY are not set)");
+}
+
+std::optional<QString> addressSpaceShortfall(quint64 limit)
+{
+    if (limit >= leastAddressSpace)
+        return std::nullopt;
+    return QStringLiteral("the address space is limited to %1 MiB (ulimit -v %2); it needs at least %3 MiB")
+        .arg(limit >> 20)
+        .arg(limit >> 10)
+        .arg(leastAddressSpace >> 20);
+}
+
 namespace {
 
 double channel(quint32 rgb, int shift)

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // How the program settles into the learner's desktop.
 namespace desktop {
@@ -18,6 +21,21 @@ QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display
 
 // Applies preferredPlatform to the process's environment; call before the application exists.
 void choosePlatform();
+
+// Why no display can be reached, told before Qt would try: when no platform is chosen (in the
+// environment or by -platform) and neither DISPLAY nor WAYLAND_DISPLAY nor -display names one.
+// Nothing when there is somewhere to try; what Qt then finds is Qt's to tell.
+std::optional<QString> missingDisplay(const QByteArray& chosen, const QByteArray& display,
+                                      const QByteArray& waylandDisplay, const QStringList& arguments);
+
+// The smallest address space (ulimit -v) the program is started in. Qt on X needs about 104 MiB
+// to show the first window, and below that it may crash or wait for ever for a thread it could
+// not create; the rest leaves room for the exercise windows and their pictures.
+constexpr quint64 leastAddressSpace = quint64(160) << 20;
+
+// What is wrong with an address-space limit in bytes (RLIM_INFINITY is none); nothing when the
+// program fits in it.
+std::optional<QString> addressSpaceShortfall(quint64 limit);
 
 // The contrast ratio of two colours 0xRRGGBB, from 1 (the same) to 21 (black on white).
 double contrastRatio(quint32 rgb1, quint32 rgb2);

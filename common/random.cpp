@@ -27,7 +27,8 @@ int drawIndex(double r, int low, int high)
 {
     if (!(r >= 0.0))
         r = 0.0;
-    const double value = std::floor(static_cast<double>(high - low + 1) * r + low);
+    // In double throughout: the width of a range as wide as int's own does not fit an int.
+    const double value = std::floor((static_cast<double>(high) - low + 1) * r + low);
     if (value < low)
         return low;
     if (value > high)

@@ -5,6 +5,7 @@
 #include "widgets/textbox.h"
 
 #include "common/desktop.h"
+#include "common/markruns.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <algorithm>
 #include <cmath>
 
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
@@ -196,6 +198,19 @@ int TextBox::caretPosition() const
     return textCursor().position();
 }
 
+// Whether a key's text goes into the box, by the rule the text edit itself follows: any text but
+// a control character, and none with Ctrl (or Ctrl+Shift) held unless it is a format character
+// such as a zero-width joiner, which some keyboards give that way.
+static bool insertsText(const QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty() || typed.at(0).category() == QChar::Other_Control)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shortcut = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    return !shortcut || typed.at(0).category() == QChar::Other_Format;
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -203,10 +218,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const bool inserts =
-        !m_locked && !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
-    if (inserts && room() < typed.size()) {
-        emit overflowed(); // the box is full
+    // Every character counts against the bound, printable or not; fitted() reports the overflow.
+    if (!m_locked && insertsText(event) && fitted(typed) != typed) {
         event->accept();
         return;
     }
@@ -252,15 +265,34 @@ qsizetype TextBox::room() const
     return qMax<qsizetype>(0, capacity - used);
 }
 
-QString TextBox::fitted(const QString& text)
+QString TextBox::marksAround(int from, int step) const
 {
-    const qsizetype room = this->room();
-    if (text.size() <= room)
-        return text;
-    emit overflowed();
-    // A letter of two code units is kept whole or left out whole.
-    const bool splitsPair = room > 0 && text.at(room - 1).isHighSurrogate();
-    return text.left(splitsPair ? room - 1 : room);
+    // Enough code units for a full row of marks and the letter before it.
+    constexpr int reach = 2 * int(common::maxMarksInRow) + 2;
+    QString around;
+    const int end = document()->characterCount() - 1;
+    for (int pos = from, n = 0; pos >= 0 && pos < end && n < reach; pos += step, ++n)
+        around.append(document()->characterAt(pos));
+    if (step < 0)
+        std::reverse(around.begin(), around.end());
+    return around;
+}
+
+QString TextBox::fitted(const QString& text, qsizetype reserved)
+{
+    const QTextCursor cursor = textCursor();
+    // A row of marks goes on from the one before the caret into the one after the selection.
+    QString kept = common::boundMarkRuns(text, common::trailingMarks(marksAround(cursor.selectionStart() - 1, -1)),
+                                         common::leadingMarks(marksAround(cursor.selectionEnd(), 1)));
+    const qsizetype room = qMax<qsizetype>(0, this->room() - reserved);
+    if (kept.size() > room) {
+        // A letter of two code units is kept whole or left out whole.
+        const bool splitsPair = room > 0 && kept.at(room - 1).isHighSurrogate();
+        kept.truncate(splitsPair ? room - 1 : room);
+    }
+    if (kept.size() != text.size())
+        emit overflowed();
+    return kept;
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source)
@@ -279,12 +311,30 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (m_locked || event->commitString().isEmpty()) {
+    if (m_locked) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent fit(event->preeditString(), event->attributes());
-    fit.setCommitString(fitted(event->commitString()), event->replacementStart(), event->replacementLength());
+    // The committed text goes in as far as it fits, and the text still being composed, which is
+    // laid out in the box all the same, is bounded as if it followed it.
+    const QString commit = event->commitString().isEmpty() ? QString() : fitted(event->commitString());
+    const QString preedit = fitted(event->preeditString(), commit.size());
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (QInputMethodEvent::Attribute attribute : event->attributes()) {
+        if (attribute.type != QInputMethodEvent::Selection && attribute.type != QInputMethodEvent::Cursor &&
+            attribute.type != QInputMethodEvent::TextFormat && attribute.type != QInputMethodEvent::Language &&
+            attribute.type != QInputMethodEvent::Ruby) {
+            attributes.append(attribute);
+            continue;
+        }
+        // Positions and lengths within the composed text stay within what is left of it.
+        attribute.start = qBound(0, attribute.start, int(preedit.size()));
+        if (attribute.type != QInputMethodEvent::Cursor)
+            attribute.length = qBound(0, attribute.length, int(preedit.size()) - attribute.start);
+        attributes.append(attribute);
+    }
+    QInputMethodEvent fit(preedit, attributes);
+    fit.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(&fit);
     event->setAccepted(fit.isAccepted());
 }

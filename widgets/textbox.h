@@ -8,8 +8,9 @@
 
 // The text box of every window. Typed characters pass through the box's key table, if it has
 // one; pasted text and text the program sets do not. Enter is left to the window, which gives
-// it to its default button. The learner can put at most `capacity` characters into a box: what
-// goes past it is left out, and the box reports overflowed() (the windows beep).
+// it to its default button. The learner can put at most `capacity` characters into a box, typed,
+// pasted or composed by an input method, and no long row of marks after one letter: what goes
+// past it is left out, and the box reports overflowed() (the windows beep).
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -67,8 +68,12 @@ private:
     void wrapFor(const QString& text);
     // How many more characters the learner may put in, the selection being replaced.
     qsizetype room() const;
-    // What fits of `text`; overflowed() when that is not all of it.
-    QString fitted(const QString& text);
+    // What fits of `text` at the caret, `reserved` more characters coming before it: no more
+    // than the room, and no longer rows of marks than common::boundMarkRuns allows;
+    // overflowed() when that is not all of it.
+    QString fitted(const QString& text, qsizetype reserved = 0);
+    // The characters next to `from`, going back (step -1) or on (step 1), a row of marks' worth.
+    QString marksAround(int from, int step) const;
 
     KeyTable m_keyTable = nullptr;
     bool m_nameFollowsText = false;

@@ -4,6 +4,8 @@
 
 #include "exercises/ex1/bank.h"
 
+#include <array>
+
 namespace ex1 {
 namespace {
 
@@ -57,16 +59,36 @@ bool inBank(int index)
     return index >= 1 && index <= wordCount;
 }
 
+// The bank's texts, made once: every copy shares them.
+struct Texts
+{
+    std::array<QString, wordCount> words;
+    std::array<QString, wordCount> answers;
+};
+
+const Texts& texts()
+{
+    static const Texts made = [] {
+        Texts t;
+        for (int i = 0; i < wordCount; ++i) {
+            t.words[std::size_t(i)] = QString::fromUtf8(entries[i].word);
+            t.answers[std::size_t(i)] = QString::fromUtf8(entries[i].answer);
+        }
+        return t;
+    }();
+    return made;
+}
+
 } // namespace
 
 QString bankWord(int index)
 {
-    return inBank(index) ? QString::fromUtf8(entries[index - 1].word) : QString();
+    return inBank(index) ? texts().words[std::size_t(index - 1)] : QString();
 }
 
 QString bankAnswer(int index)
 {
-    return inBank(index) ? QString::fromUtf8(entries[index - 1].answer) : QString();
+    return inBank(index) ? texts().answers[std::size_t(index - 1)] : QString();
 }
 
 void fillwords(Bank& words)

@@ -4,6 +4,7 @@
 
 #include "exercises/ex234/banks.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace ex234 {
@@ -358,70 +359,77 @@ static_assert(std::size(ex4VerbTexts) == ex4Cells);
 static_assert(std::size(ex4SentenceTexts) == ex4Cells);
 static_assert(std::size(ex4KeyTexts) == ex4Cells);
 
-// Copies the texts into the first cells of the bank; cells beyond the texts are left alone.
-template <std::size_t Texts, std::size_t Cells>
-void fill(std::array<QString, Cells>& bank, const char16_t* const (&texts)[Texts])
+// Copies the texts into the first cells of the bank; cells beyond the texts are left alone. The
+// texts are made once for each table, and every Start shares them.
+template <const auto& texts, std::size_t Cells>
+void fill(std::array<QString, Cells>& bank)
 {
-    static_assert(Texts <= Cells);
-    for (std::size_t i = 0; i < Texts; ++i)
-        bank[i] = QString::fromUtf16(texts[i]);
+    constexpr std::size_t count = std::size(texts);
+    static_assert(count <= Cells);
+    static const std::array<QString, count> made = [] {
+        std::array<QString, count> strings;
+        for (std::size_t i = 0; i < count; ++i)
+            strings[i] = QString::fromUtf16(texts[i]);
+        return strings;
+    }();
+    std::copy(made.begin(), made.end(), bank.begin());
 }
 
 } // namespace
 
 void kerdlista(Ex2Bank& ex2questions)
 {
-    fill(ex2questions, ex2QuestionTexts);
+    fill<ex2QuestionTexts>(ex2questions);
 }
 
 void kulcslista(Ex2Bank& ex2keys)
 {
-    fill(ex2keys, ex2KeyTexts);
+    fill<ex2KeyTexts>(ex2keys);
 }
 
 void felel(Ex2Bank& ex2words)
 {
-    fill(ex2words, ex2WordTexts);
+    fill<ex2WordTexts>(ex2words);
 }
 
 void haromalista(Ex3Bank& ex3starts)
 {
-    fill(ex3starts, ex3StartTexts);
+    fill<ex3StartTexts>(ex3starts);
 }
 
 void haromblista(Ex3Bank& ex3ends)
 {
-    fill(ex3ends, ex3EndTexts);
+    fill<ex3EndTexts>(ex3ends);
 }
 
 void haromiglista(Ex3Bank& ex3verbs)
 {
-    fill(ex3verbs, ex3VerbTexts);
+    fill<ex3VerbTexts>(ex3verbs);
 }
 
 void haromklista(Ex3Bank& ex3keys)
 {
-    fill(ex3keys, ex3KeyTexts);
+    fill<ex3KeyTexts>(ex3keys);
 }
 
 void kilista(Ex4Bank& ex4subjects)
 {
-    fill(ex4subjects, ex4SubjectTexts);
+    fill<ex4SubjectTexts>(ex4subjects);
 }
 
 void kerd4lista(Ex4Bank& ex4verbs)
 {
-    fill(ex4verbs, ex4VerbTexts);
+    fill<ex4VerbTexts>(ex4verbs);
 }
 
 void mondatlista(Ex4Bank& ex4sentences)
 {
-    fill(ex4sentences, ex4SentenceTexts);
+    fill<ex4SentenceTexts>(ex4sentences);
 }
 
 void kulcs4lista(Ex4Bank& ex4keys)
 {
-    fill(ex4keys, ex4KeyTexts);
+    fill<ex4KeyTexts>(ex4keys);
 }
 
 } // namespace ex234

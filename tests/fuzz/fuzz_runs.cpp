@@ -16,23 +16,7 @@
 
 namespace {
 
-struct Input
-{
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-
-    bool done() const { return at >= size; }
-    std::uint8_t byte() { return at < size ? data[at++] : 0; }
-    double random() { return byte() / 256.0; }
-    QString text()
-    {
-        const std::size_t length = std::min<std::size_t>(byte() % 24, size - std::min(at, size));
-        const QString t = fuzz::fromUtf8(data + at, length);
-        at += length;
-        return t;
-    }
-};
+using fuzz::Input;
 
 void driveTevu1(Input& in)
 {

@@ -9,11 +9,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The first half of the input is the answer, the second the key.
+    // The first half of the input is the answer, the second the key: as UTF-8, as UTF-16 with its
+    // lone surrogates replaced, and as UTF-16 with them kept, as a box can hold them (a surrogate
+    // typed or pasted on its own, or half of a pair left by a deletion).
     const std::size_t half = size / 2;
-    for (const auto& [answer, key] : {std::pair{fuzz::fromUtf8(data, half), fuzz::fromUtf8(data + half, size - half)},
-                                      std::pair{fuzz::wellFormed(fuzz::fromUtf16(data, half & ~std::size_t(1))),
-                                                fuzz::wellFormed(fuzz::fromUtf16(data + half, size - half))}}) {
+    const QString answer16 = fuzz::fromUtf16(data, half & ~std::size_t(1));
+    const QString key16 = fuzz::fromUtf16(data + half, size - half);
+    for (const auto& [answer, key] :
+         {std::pair{fuzz::fromUtf8(data, half), fuzz::fromUtf8(data + half, size - half)},
+          std::pair{fuzz::wellFormed(answer16), fuzz::wellFormed(key16)}, std::pair{answer16, key16}}) {
         const bool same = common::sameAnswer(answer, key);
         fuzz::check(same == common::sameAnswer(key, answer), "the comparison is symmetric", answer, key);
         fuzz::check(common::sameAnswer(answer, answer), "an answer equals itself", answer);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,43 @@ inline std::string units(const QString& text)
     }
     return out;
 }
+
+// The input read as a script: bytes that pick each step, numbers and texts.
+struct Input
+{
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+
+    bool done() const { return at >= size; }
+    std::uint8_t byte() { return at < size ? data[at++] : 0; }
+    double random() { return byte() / 256.0; }
+    // A text of up to 23 bytes, read as UTF-8.
+    QString text()
+    {
+        const std::size_t length = std::min<std::size_t>(byte() % 24, size - std::min(at, size));
+        const QString t = fromUtf8(data + at, length);
+        at += length;
+        return t;
+    }
+    // A text of up to 23 UTF-16 code units, lone surrogates included.
+    QString units()
+    {
+        const std::size_t length = std::min<std::size_t>(2 * (byte() % 24), size - std::min(at, size));
+        const QString t = fromUtf16(data + at, length);
+        at += length;
+        return t;
+    }
+    template <class T>
+    T number()
+    {
+        T value{};
+        const std::size_t length = std::min(sizeof value, size - std::min(at, size));
+        std::memcpy(&value, data + at, length);
+        at += length;
+        return value;
+    }
+};
 
 [[noreturn]] inline void fail(const char* what, const QString& input, const QString& output)
 {

@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The command line as a user meets it in a shell, with no display at all: --help and --version
-# answer and exit 0 with no window; an unknown option or a stray argument gets Qt's error and the
-# usage on stderr and exit 1, once Qt has taken its own options (-platform, -style, -reverse).
+# The command line as a user meets it in a shell, with no display at all: --help, --help-all and
+# --version answer and exit 0 with no window; an unknown option or a stray argument gets Qt's
+# error and the usage on stderr and exit 1, once Qt has taken its own options (-platform, -style,
+# -reverse); with nothing wrong but the missing display, that is what it says.
 # Usage: check_commandline.sh VIMBO PROJECT_VERSION
 set -u
 vimbo=$1 version=$2
@@ -19,7 +20,8 @@ failed=0
 expect() {
     want=$1 outpattern=$2 errpattern=$3
     shift 3
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" "$vimbo" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
+        ${DISPLAY_FOR_TEST:+DISPLAY=$DISPLAY_FOR_TEST} "$vimbo" "$@" \
         >"$tmp/out" 2>"$tmp/err" </dev/null
     got=$?
     ok=1
@@ -53,5 +55,18 @@ expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" -platform offscreen -style Fusi
 expect 1 "" "^Usage: " -platform offscreen -reverse --bogus
 expect 1 "" "^vimbo: Unknown options: bogus, x\.\$" -platform offscreen --bogus -x
 expect 1 "" "^vimbo: Unexpected argument 'lesson14'\.\$" -platform offscreen lesson14
-expect 1 "" "^vimbo: Unknown option 'help-all'\.\$" -platform offscreen --help-all
+# With no platform named, the same answers come before the display is missed.
+expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" --bogus
+expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" -style Fusion -reverse --bogus
+expect 1 "" "^vimbo: Unexpected argument 'lesson14'\.\$" lesson14
+expect 1 "" "^vimbo: cannot connect to a display (DISPLAY and WAYLAND_DISPLAY are not set)\$"
+expect 1 "" "^vimbo: cannot connect to a display (DISPLAY and WAYLAND_DISPLAY are not set)\$" -style Fusion
+# A display that is named but does not answer: the platform's own reason, not Qt's abort.
+DISPLAY_FOR_TEST=:9999 expect 1 "" "^vimbo: cannot connect to a display (could not connect to display :9999)\$"
+# Qt's -display names one too.
+expect 1 "" "^vimbo: cannot connect to a display (could not connect to display :9998)\$" -display :9998
+# --help-all lists Qt's options too, as any Qt program's does.
+expect 0 "^  --platform <platformName" "" --help-all
+expect 0 "^  --reverse  " "" --help-all
+expect 0 "^  --help-all" "" -h
 exit $failed

@@ -99,6 +99,18 @@ qint64 enter(TextBox* box)
     });
 }
 
+qint64 lastKey(TextBox* box, const QString& text, QChar key)
+{
+    box->setText(text);
+    box->setFocus();
+    box->moveCaretToEnd();
+    drawn(box);
+    return timeOf([box, key] {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        drawn(box);
+    });
+}
+
 void drawWordsInTurn()
 {
     QList<double> order;

@@ -40,6 +40,9 @@ qint64 paste(TextBox* box, const QString& text);
 // drawn.
 qint64 enter(TextBox* box);
 
+// Sets the text, then types `key` at its end, until the window has drawn it.
+qint64 lastKey(TextBox* box, const QString& text, QChar key);
+
 // Exercise 1 draws the words of its bank in the bank's order, from its next run on.
 void drawWordsInTurn();
 // The right answer to word `i` of exercise 1's bank, the word box then filled to the brim with

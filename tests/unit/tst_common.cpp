@@ -311,6 +311,12 @@ void TestCommon::drawIndexStaysInRange()
     QCOMPARE(common::drawIndex(1.0, 0, 7), 7);
     QCOMPARE(common::drawIndex(-0.5, 0, 7), 0);
     QCOMPARE(common::drawIndex(std::numeric_limits<double>::quiet_NaN(), 0, 7), 0);
+    // A range as wide as int's own is wider than an int can count.
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    QCOMPARE(common::drawIndex(0.0, least, most), least);
+    QCOMPARE(common::drawIndex(0.5, least, most), 0);
+    QCOMPARE(common::drawIndex(0.9999999999, least, most), most);
 }
 
 void TestCommon::clockRandomIsUniformAndDistinct()
