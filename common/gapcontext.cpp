@@ -45,26 +45,29 @@ QStringList side(const QList<TextPiece>& text, qsizetype at, int step, int limit
         bool gap;
     };
     QList<Token> tokens; // the nearest first
+    int words = 0;       // a gap's name is two
     bool found = false;
     qsizetype i = at + step;
-    while (i >= 0 && i < text.size() && tokens.size() < limit) {
+    while (i >= 0 && i < text.size() && words < limit) {
         if (text[i].gap >= 0) {
-            if (found)
+            if (found || words + 2 > limit)
                 break;
             tokens.append({QStringLiteral("gap %1").arg(text[i].gap + 1), true});
+            words += 2;
             i += step;
             continue;
         }
         qsizetype j = i;
         while (j >= 0 && j < text.size() && text[j].gap < 0)
             j += step;
-        QStringList words = joined(text, qMin(i, j - step), qMax(i, j - step) + 1).split(u' ', Qt::SkipEmptyParts);
+        QStringList stretch = joined(text, qMin(i, j - step), qMax(i, j - step) + 1).split(u' ', Qt::SkipEmptyParts);
         if (step < 0)
-            std::reverse(words.begin(), words.end());
-        for (const QString& word : std::as_const(words)) {
-            if (tokens.size() >= limit)
+            std::reverse(stretch.begin(), stretch.end());
+        for (const QString& word : std::as_const(stretch)) {
+            if (words >= limit)
                 break;
             tokens.append({word, false});
+            ++words;
             found = found || isWord(word);
         }
         i = j;
