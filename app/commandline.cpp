@@ -20,12 +20,16 @@ struct Options
     QCommandLineOption question{QStringLiteral("?"), QStringLiteral("Displays this help.")}; // as -h
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version information.")};
+    QCommandLineOption readAloud{QStringLiteral("read-aloud"),
+                                 QStringLiteral("Starts with Read aloud on: the exercises say their Hungarian through "
+                                                "the desktop's speech service (F5 says the item on show again).")};
 
     Options()
     {
         question.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(question);
         parser.addOption(version);
+        parser.addOption(readAloud);
         parser.setApplicationDescription(
             QStringLiteral("Typed drills for learners of Hungarian: six exercises of one lesson of a course book.\n"
                            "Qt's own options, such as -platform NAME, -style NAME and -reverse, are taken as well\n"
@@ -101,6 +105,13 @@ std::optional<int> answerWithoutWindows(int argc, char* argv[], bool displayMiss
         return std::nullopt;     // only Qt's options: the start goes on, and finds no display
     options.parser.process(app); // shows the help with Qt's options, and exits
     return 0;
+}
+
+bool readAloudAsked(const QStringList& arguments)
+{
+    Options options;
+    options.parser.parse(arguments);
+    return options.parser.isSet(options.readAloud);
 }
 
 std::optional<int> refuseLeftovers(const QStringList& arguments)

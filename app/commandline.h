@@ -24,6 +24,9 @@ std::optional<int> answerWithoutWindows(int argc, char* argv[], bool displayMiss
 // status 1, after Qt's error and the usage on stderr, if any are left; nothing if none is.
 std::optional<int> refuseLeftovers(const QStringList& arguments);
 
+// Whether the arguments ask for Read aloud from the start (--read-aloud).
+bool readAloudAsked(const QStringList& arguments);
+
 // The text of --version: the name and version, the copyright and the licence.
 QString versionText();
 

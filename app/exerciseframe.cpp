@@ -8,12 +8,14 @@
 #include "app/registry.h"
 #include "common/values.h"
 #include "widgets/announcer.h"
+#include "speech/readaloud.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -59,6 +61,17 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
         m_ontop->setChecked(!m_ontop->isChecked());
         mnuOntop_Click();
     });
+    m_speak = options->addAction(QStringLiteral("&Read aloud"));
+    m_speak->setObjectName(QStringLiteral("mnuSpeak"));
+    m_speak->setCheckable(true);
+    connect(m_speak, &QAction::triggered, this, &ExerciseWindow::mnuSpeak_Click);
+    // Why Read aloud cannot be switched on is its tip, which the menu shows.
+    options->setToolTipsVisible(true);
+    connect(&speech::ReadAloud::instance(), &speech::ReadAloud::changed, this, &ExerciseWindow::showReadAloud);
+    showReadAloud();
+    // F1 is exercise 6's hint; F5 reads the item on show again.
+    auto* again = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(again, &QShortcut::activated, this, [this] { readAloud(spokenItem()); });
 
     m_ui.help = builder().build<QPushButton>(frame.help);
     m_ui.exit = builder().build<QPushButton>(frame.exit);
@@ -119,6 +132,28 @@ void ExerciseWindow::mnuOntop_Click()
         setTopmost(false);
         m_ontop->setChecked(false);
     }
+}
+
+void ExerciseWindow::mnuSpeak_Click(bool on)
+{
+    speech::ReadAloud::instance().setOn(on);
+    showReadAloud(); // the switch may have stayed as it was
+}
+
+void ExerciseWindow::showReadAloud()
+{
+    const speech::ReadAloud& readAloud = speech::ReadAloud::instance();
+    m_speak->setChecked(readAloud.isOn());
+    m_speak->setEnabled(readAloud.canBeSwitchedOn());
+    const QString reason = speech::unavailableReason(readAloud.availability());
+    m_speak->setStatusTip(
+        reason.isEmpty() ? QStringLiteral("Reads the Hungarian aloud; F5 reads the item on show again.") : reason);
+    m_speak->setToolTip(reason);
+}
+
+void ExerciseWindow::readAloud(const QString& text)
+{
+    speech::ReadAloud::instance().say(text);
 }
 
 void ExerciseWindow::exitWindow()

@@ -85,6 +85,8 @@ public:
 
     // Toggles always-on-top together with the check mark of On&Top.
     void mnuOntop_Click();
+    // Switches Read aloud for every window of the run.
+    void mnuSpeak_Click(bool on);
     QPushButton* goToButton(int exercise) const;
 
 protected:
@@ -103,15 +105,22 @@ protected:
     void endRun(QMessageBox::Icon icon, const QString& text, QPushButton* start, const QString& startCaption,
                 QPushButton* next = nullptr);
 
+    // Says a Hungarian text while Read aloud is on.
+    static void readAloud(const QString& text);
+    // The item on show, as F5 reads it again; empty when there is none.
+    virtual QString spokenItem() const { return {}; }
+
 private:
     void showHelp();
     void toggleKeys();
     void exitWindow();
+    void showReadAloud();
 
     const FrameSpec& m_frame;
     FrameControls m_ui;
     QAction* m_ontop = nullptr;
     Announcer* m_announcer = nullptr;
+    QAction* m_speak = nullptr;
 };
 
 // The box a frame may give the focus back to: visible, enabled and not locked.

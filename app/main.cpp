@@ -7,6 +7,8 @@
 #include "app/registry.h"
 #include "app/startup.h"
 #include "common/desktop.h"
+#include "speech/desktopvoice.h"
+#include "speech/readaloud.h"
 
 #include <QApplication>
 
@@ -29,6 +31,10 @@ int main(int argc, char* argv[])
         return *refused;
     fonts::setUpLook();
     registry::addProgramWindows();
+    // The speech engine is made only when Read aloud is first switched on.
+    speech::ReadAloud::instance().setVoiceFactory(speech::desktopVoice);
+    if (commandline::readAloudAsked(QApplication::arguments()))
+        speech::ReadAloud::instance().setOn(true);
     registry::show(QStringLiteral("alap"));
     return QApplication::exec();
 }

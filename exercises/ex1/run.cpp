@@ -41,6 +41,16 @@ std::optional<QString> Tevu1Run::drawword()
     return std::exchange(m_words[std::size_t(index)], QString());
 }
 
+QString Tevu1Run::currentWord() const
+{
+    return m_wordOnShow ? bankWord(m_wordno) : QString();
+}
+
+QString Tevu1Run::currentAnswer() const
+{
+    return m_wordOnShow ? m_answers[std::size_t(m_wordno)] : QString();
+}
+
 NextResult Tevu1Run::next(const QString& text1, const QString& text2)
 {
     if (!m_wordOnShow)
@@ -54,7 +64,8 @@ NextResult Tevu1Run::next(const QString& text1, const QString& text2)
 // The history shows the word box as the learner left it and the suffix without its spaces.
 NextResult Tevu1Run::acceptanswer(const QString& text1, const QString& text2)
 {
-    NextResult result{Outcome::NextWord, text1 + common::stripSpaces(text2) + historySeparator, {}};
+    NextResult result{
+        Outcome::NextWord, text1 + common::stripSpaces(text2) + historySeparator, m_answers[std::size_t(m_wordno)], {}};
     m_wordOnShow = false;
     ++m_solved;
     if (m_solved < wordCount) {

@@ -33,8 +33,9 @@ enum class Outcome {
 struct NextResult
 {
     Outcome outcome = Outcome::Ignored;
-    // Right answers: the entry to append to the history.
+    // Right answers: the entry to append to the history, and the form accepted.
     QString history;
+    QString accepted;
     // NextWord: the word now on show.
     QString word;
 };
@@ -58,6 +59,9 @@ public:
     std::optional<QString> solution() const;
 
     bool wordOnShow() const { return m_wordOnShow; }
+    // The word on show and its expected form; empty while no word is on show.
+    QString currentWord() const;
+    QString currentAnswer() const;
     // Once a run has been accomplished, every later Start is a Restart.
     bool isRestart() const { return m_completed; }
     int wordno() const { return m_wordno; }

@@ -7,6 +7,7 @@
 #include "app/feedback.h"
 #include "common/hungariankey.h"
 #include "common/values.h"
+#include "speech/spoken.h"
 
 #include <QPushButton>
 
@@ -137,6 +138,11 @@ QWidget* Tevu1::focusBox() const
     return ui.suffix;
 }
 
+QString Tevu1::spokenItem() const
+{
+    return m_run.currentWord();
+}
+
 void Tevu1::Command1_Click()
 {
     // A Restart clears the history of the run before.
@@ -146,6 +152,7 @@ void Tevu1::Command1_Click()
     if (!word)
         return;
     showWord(*word, false);
+    readAloud(*word);
     ui.start->setEnabled(false);
     ui.next->setEnabled(true);
 }
@@ -182,8 +189,10 @@ void Tevu1::acceptanswer(const ex1::NextResult& result)
     ui.suffix->setText({});
     if (result.outcome == ex1::Outcome::NextWord) {
         showWord(result.word, true);
+        readAloud(speech::utterance({result.accepted, result.word}));
         return;
     }
+    readAloud(result.accepted);
     // The history of the run stays on show until the next Start.
     endRun(QMessageBox::Information, ex1::msgAccomplished, ui.start, ex1::captionRestart, ui.next);
 }
@@ -194,6 +203,7 @@ void Tevu1::Command12_Click()
     const std::optional<QString> solution = m_run.solution();
     if (!solution)
         return;
+    readAloud(m_run.currentAnswer());
     common::message(QMessageBox::Warning, *solution);
     ui.word->setFocus();
 }

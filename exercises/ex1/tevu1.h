@@ -31,6 +31,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
 
 private:
     void Command1_Click();

@@ -7,6 +7,7 @@
 #include "common/tidyup.h"
 #include "common/values.h"
 #include "exercises/ex234/verbforms.h"
+#include "speech/spoken.h"
 
 #include <iterator>
 #include <utility>
@@ -213,6 +214,23 @@ void Tevu2Run::showItem()
         m_display.label7 = m_ex4subjects[i] + u':';
         break;
     }
+    m_spokenItem = spokenItem(m_itemno);
+}
+
+// The question or statement, and the word in brackets or the verb to be put into its form; the
+// gap of exercise 3 is a pause.
+QString Tevu2Run::spokenItem(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    switch (m_selector) {
+    case 3:
+        return speech::utterance(
+            {m_ex3starts[i].trimmed() + QStringLiteral(" – ") + m_ex3ends[i].trimmed(), m_ex3verbs[i]});
+    case 4:
+        return speech::utterance({m_ex4subjects[i] + QStringLiteral(": ") + m_ex4sentences[i], m_ex4verbs[i]});
+    default:
+        return speech::utterance({m_ex2questions[i], m_ex2words[i]});
+    }
 }
 
 // A base item's person is fixed by the item; a Plus item gets its person once, when it is drawn.
@@ -233,6 +251,7 @@ void Tevu2Run::randa(int low, int high)
 
 void Tevu2Run::completion()
 {
+    m_spokenItem.clear();
     m_nextEnabled = false;
     m_itemsdone = 0;
     m_itemcount = 0;
@@ -242,6 +261,7 @@ void Tevu2Run::completion()
 
 void Tevu2Run::vege()
 {
+    m_spokenItem.clear();
     m_nextEnabled = false;
     m_itemsdone = 0;
     m_hasEnded = true;
@@ -293,7 +313,8 @@ NextResult Tevu2Run::rightanswer(const QString& answer)
     const auto i = static_cast<std::size_t>(m_itemno);
     NextResult result;
     if (m_selector == 3) {
-        result.history = m_ex3starts[i] + common::stripSpaces(answer) + m_ex3ends[i] + common::newline;
+        result.accepted = m_ex3starts[i] + common::stripSpaces(answer) + m_ex3ends[i];
+        result.history = result.accepted + common::newline;
         m_ex3verbs[i].clear();
         if (m_itemsdone < m_itemcount) {
             result.outcome = drawitem(0, high()) == Drawn::Shown ? NextOutcome::NextItem : NextOutcome::Accomplished;
@@ -311,7 +332,8 @@ NextResult Tevu2Run::rightanswer(const QString& answer)
         result.outcome = NextOutcome::Ended;
         return result;
     }
-    result.history = common::stripSpaces(answer) + common::newline;
+    result.accepted = common::stripSpaces(answer);
+    result.history = result.accepted + common::newline;
     ++m_itemsdone;
     markerCell(m_itemno).clear();
     const Drawn drawn = drawitem(0, high());
@@ -338,6 +360,7 @@ std::optional<QString> Tevu2Run::solution()
 
 void Tevu2Run::plus()
 {
+    m_spokenItem.clear();
     m_plusmode = 1;
     m_itemcount = 0;
     m_itemsdone = 0;
@@ -349,6 +372,7 @@ void Tevu2Run::switchTo(int selector)
     if (!validSelector(selector))
         return;
     m_selector = selector;
+    m_spokenItem.clear();
     m_plusmode = 0;
     m_itemsdone = 0;
     m_itemcount = 0;

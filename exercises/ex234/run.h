@@ -73,6 +73,8 @@ struct NextResult
     NextOutcome outcome = NextOutcome::Ignored;
     // The text to append to the history box Text4, newline included; empty when none.
     QString history;
+    // The sentence accepted, as the history shows it; empty when none.
+    QString accepted;
 };
 
 class Tevu2Run
@@ -106,6 +108,8 @@ public:
     void switchTo(int selector);
 
     const Tevu2Display& display() const { return m_display; }
+    // The Hungarian of the item on show, as Read aloud says it; empty while none is on show.
+    const QString& spokenItem() const { return m_spokenItem; }
     bool nextEnabled() const { return m_nextEnabled; }
     // "&Start" until a run has ended once in this window, "&Restart" from then on.
     const QString& startCaption() const { return m_hasEnded ? common::captionRestart : captionStart; }
@@ -146,6 +150,7 @@ private:
     Drawn drawitem(int low, int high);
     int drawUndone(int low, int high);
     void showItem();
+    QString spokenItem(int index) const;
     void completion();
     void vege();
     void szemely();
@@ -167,6 +172,7 @@ private:
     bool m_nextEnabled = false;
     bool m_hasEnded = false;
     Tevu2Display m_display;
+    QString m_spokenItem;
 
     Ex2Bank m_ex2questions;
     Ex2Bank m_ex2keys;

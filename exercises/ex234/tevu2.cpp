@@ -10,6 +10,7 @@
 #include "common/values.h"
 #include "exercises/ex234/persons.h"
 #include "exercises/ex234/tevu2pictures.h"
+#include "speech/spoken.h"
 #include "widgets/colours.h"
 
 #include <QLabel>
@@ -355,6 +356,11 @@ void Tevu2::addHistory(const QString& lines)
         ui.history->setText(ui.history->text() + lines);
 }
 
+QString Tevu2::spokenItem() const
+{
+    return m_run.spokenItem();
+}
+
 // Start and Restart.
 void Tevu2::Command1_Click()
 {
@@ -373,6 +379,7 @@ void Tevu2::Command1_Click()
     // text and caret first takes it as focused already, and never says it.
     focusAnswer();
     showItem(m_run.display());
+    readAloud(m_run.spokenItem());
     ui.start->setEnabled(false);
 }
 
@@ -413,6 +420,8 @@ void Tevu2::Command2_Click()
 void Tevu2::rightanswer(const ex234::NextResult& result)
 {
     addHistory(result.history);
+    // The sentence accepted, then the next item, if there is one.
+    readAloud(speech::utterance({result.accepted, m_run.spokenItem()}));
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
         showItem(m_run.display(), true);
@@ -468,6 +477,7 @@ void Tevu2::Command8_Click()
     const std::optional<QString> text = m_run.solution();
     if (!text)
         return;
+    readAloud(text->mid(common::solutionPrefix.size()));
     common::message(QMessageBox::Information, *text);
     answerBox()->setFocus();
 }

@@ -52,6 +52,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
     // The exercise on show, which the window hands over as the shared selector.
     std::optional<short> selectorLeft() const override;
 

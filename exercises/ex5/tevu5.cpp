@@ -290,6 +290,23 @@ void Tevu5::describeGap(int index)
     gap(index)->setAccessibleDescription(common::gapDescription(story(), index, right));
 }
 
+// Read aloud reads a gap answered right as it stands, and any other gap as Start fills it.
+speech::GapReader Tevu5::gapReader() const
+{
+    return [this](int index) {
+        const QString start = ex5::gapstartTexts()[size_t(ex5::gapIndex(index))];
+        const bool answered = m_run.state(index) == ex5::GapState::Closed;
+        return speech::GapReading{answered ? gap(index)->text() : start, !start.isEmpty()};
+    };
+}
+
+QString Tevu5::spokenItem() const
+{
+    if (!ui.next->isEnabled())
+        return {};
+    return speech::gapSentence(story(), m_run.curgap(), gapReader());
+}
+
 void Tevu5::focusGap(int index)
 {
     gap(index)->setFocus();
@@ -383,6 +400,7 @@ void Tevu5::Oke()
 {
     const bool complete = m_run.gapright();
     showGap(m_run.curgap());
+    readAloud(speech::gapSentence(story(), m_run.curgap(), gapReader()));
     if (complete) {
         endRun(QMessageBox::Critical, ex5::msgCompleted, ui.start, common::captionRestart, ui.next);
         return;
@@ -409,6 +427,8 @@ void Tevu5::Command4_Click()
     const int current = m_run.curgap();
     if (!m_run.isOpen(current))
         return;
-    common::message(QMessageBox::Warning, common::solutionPrefix + m_run.gapkey(current));
+    const QString key = m_run.gapkey(current);
+    readAloud(speech::gapWord(story(), current, gapReader(), key));
+    common::message(QMessageBox::Warning, common::solutionPrefix + key);
     focusGap(current);
 }

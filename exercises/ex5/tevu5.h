@@ -7,6 +7,7 @@
 #include "app/exerciseframe.h"
 #include "common/gapcontext.h"
 #include "exercises/ex5/run.h"
+#include "speech/spoken.h"
 
 #include <array>
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
     // The current gap, which the window hands over as the shared selector.
     std::optional<short> selectorLeft() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +64,7 @@ private:
     TextBox* currentGap() const { return gap(m_run.curgap()); }
     void showGap(int index);
     QList<common::TextPiece> story() const;
+    speech::GapReader gapReader() const;
     void describeGap(int index);
     void focusGap(int index);
 

@@ -296,6 +296,28 @@ void Tevu6::describeGaps()
         gap(i)->setAccessibleDescription(common::gapDescription(text, i, false));
 }
 
+// Read aloud reads a gap answered right as it stands, and any other gap as Start fills it.
+speech::GapReader Tevu6::gapReader() const
+{
+    return [this](int index) {
+        const QString preset = ex6::presetText(index);
+        return speech::GapReading{m_run.isOpen(index) ? preset : gap(index)->text(), !preset.isEmpty()};
+    };
+}
+
+QString Tevu6::spokenItem() const
+{
+    if (!m_run.running())
+        return {};
+    return speech::gapSentence(readingText(), m_run.curgap(), gapReader());
+}
+
+// The word that the current gap completes with its key.
+QString Tevu6::spokenKey() const
+{
+    return speech::gapWord(readingText(), m_run.curgap(), gapReader(), m_run.key(m_run.curgap()));
+}
+
 void Tevu6::Command1_Click()
 {
     if (m_run.isRestart()) {
@@ -327,8 +349,10 @@ void Tevu6::Text2_Change()
 
 void Tevu6::Text2_KeyDown(int key)
 {
-    if (m_run.running() && key == Qt::Key_F1)
+    if (m_run.running() && key == Qt::Key_F1) {
+        readAloud(spokenKey());
         common::message(QMessageBox::Information, ex6::msgCorrectForm + m_run.key(m_run.curgap()));
+    }
 }
 
 void Tevu6::Text2_LostFocus()
@@ -358,6 +382,7 @@ void Tevu6::gapright()
 {
     const bool complete = m_run.gapright();
     gap(m_run.curgap())->setAccessibleDescription(common::gapDescription(readingText(), m_run.curgap(), true));
+    readAloud(speech::gapSentence(readingText(), m_run.curgap(), gapReader()));
     // Disabling the gap that has the focus passes the focus on along the Tab order.
     gap(m_run.curgap())->setEnabled(false);
     if (!complete)
@@ -408,6 +433,7 @@ void Tevu6::Command13_Click()
 {
     if (!m_run.running())
         return;
+    readAloud(spokenKey());
     common::message(QMessageBox::Warning, common::solutionPrefix + m_run.key(m_run.curgap()));
     if (TextBox* box = gap(m_run.curgap()); box->isEnabled())
         box->setFocus();

@@ -7,6 +7,7 @@
 #include "app/exerciseframe.h"
 #include "common/gapcontext.h"
 #include "exercises/ex6/run.h"
+#include "speech/spoken.h"
 
 #include <array>
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     QWidget* focusBox() const override;
+    QString spokenItem() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -54,6 +56,8 @@ private:
     void putPresets();
     void setGapBackground(TextBox* box);
     static QList<common::TextPiece> readingText();
+    speech::GapReader gapReader() const;
+    QString spokenKey() const;
     void describeGaps();
 
     TextBox* gap(int index) const { return ui.gaps[size_t(index)]; }

@@ -7,6 +7,7 @@
 #include "exercises/ex234/tevu2.h"
 #include "exercises/ex5/tevu5.h"
 #include "exercises/ex6/tevu6.h"
+#include "support/recordingvoice.h"
 #include "support/uitest.h"
 
 #include <QAbstractButton>
@@ -70,6 +71,7 @@ private:
     qint64 m_event = 0;
     QStringList m_recent; // the last events, for the failure message
     QList<Feedback> m_heard;
+    RecordingVoices m_voices; // Read aloud is on throughout, saying into a recording
 };
 
 namespace {
@@ -118,6 +120,8 @@ void TestMonkey::initTestCase()
 {
     previousHandler = qInstallMessageHandler(quietHandler);
     setUpProgram();
+    m_voices.install();
+    speech::ReadAloud::instance().setOn(true);
 }
 
 void TestMonkey::cleanup()
@@ -407,6 +411,11 @@ void TestMonkey::checkInvariants()
         loaded += window(QString::fromLatin1(name)) ? 1 : 0;
     QVERIFY2(loaded <= 1, qPrintable(failure(QStringLiteral("%1 of the main windows are loaded").arg(loaded))));
     QVERIFY2(!m_watch.boxOpen(), qPrintable(failure(QStringLiteral("a message box is left open"))));
+    // Read aloud says Hungarian only: none of the program's English texts.
+    for (const QString& said : m_voices.take()) {
+        QVERIFY2(!said.contains(solutionPrefix.trimmed()) && !said.contains(QStringLiteral("wrong")),
+                 qPrintable(failure(QStringLiteral("Read aloud said: ") + said)));
+    }
 
     if (Form* tevu1 = window(QStringLiteral("tevu1"))) {
         const QString history = tevu1->control<TextBox>(QStringLiteral("Text5"))->text();

@@ -47,6 +47,7 @@ expect 0 "GPL-3.0-or-later" "" --version
 expect 0 "^Usage: .*vimbo \[options\]" "" --help
 expect 0 "^  -v, --version" "" -h
 expect 0 "^Usage: " "" '-?'
+expect 0 "^  --read-aloud" "" --help
 # Qt's options ahead of ours are left to Qt and do not hide them.
 expect 0 "^vimbo $version\$" "" -platform xcb -style Fusion -reverse --version
 # Only an application that has taken Qt's options can tell the unknown ones: -platform gives it a
@@ -54,6 +55,7 @@ expect 0 "^vimbo $version\$" "" -platform xcb -style Fusion -reverse --version
 expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" -platform offscreen -style Fusion --bogus
 expect 1 "" "^Usage: " -platform offscreen -reverse --bogus
 expect 1 "" "^vimbo: Unknown options: bogus, x\.\$" -platform offscreen --bogus -x
+expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" -platform offscreen --read-aloud --bogus
 expect 1 "" "^vimbo: Unexpected argument 'lesson14'\.\$" -platform offscreen lesson14
 # With no platform named, the same answers come before the display is missed.
 expect 1 "" "^vimbo: Unknown option 'bogus'\.\$" --bogus

@@ -31,15 +31,23 @@ for f in "$deb" "$changes" "$dir/vimbo_$version.dsc"; do [ -f "$f" ] || fail "no
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 
 dpkg-deb -x "$deb" "$tmp/root"
-for f in usr/bin/vimbo usr/share/doc/vimbo/copyright usr/share/doc/vimbo/changelog.gz \
-         usr/share/man/man1/vimbo.1.gz usr/share/applications/org.vimbo.Vimbo.desktop \
+# usr/lib/vimbo/speech/vimbo-speechd.so: Read aloud's engine, where usr/bin/vimbo looks for it.
+for f in usr/bin/vimbo usr/lib/vimbo/speech/vimbo-speechd.so \
+         usr/share/doc/vimbo/copyright usr/share/doc/vimbo/changelog.gz usr/share/man/man1/vimbo.1.gz \
+         usr/share/applications/org.vimbo.Vimbo.desktop \
          usr/share/metainfo/org.vimbo.Vimbo.metainfo.xml; do
     [ -f "$tmp/root/$f" ] || fail "the package lacks /$f"
 done
 head -n 1 "$tmp/root/usr/share/doc/vimbo/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
     fail "the copyright file is not machine-readable"
-! readelf -S "$tmp/root/usr/bin/vimbo" | grep -q -e '\.symtab' -e '\.debug_' || fail "usr/bin/vimbo is not stripped"
+for f in usr/bin/vimbo usr/lib/vimbo/speech/vimbo-speechd.so; do
+    ! readelf -S "$tmp/root/$f" | grep -q -e '\.symtab' -e '\.debug_' || fail "$f is not stripped"
+done
 hardening-check "$tmp/root/usr/bin/vimbo" || fail "usr/bin/vimbo lacks some hardening"
+# The speech engine's only call that fortifying could guard is a memmove of Qt's lists, whose size
+# is known at run time alone: hardening-check would call it unprotected.
+hardening-check --nofortify "$tmp/root/usr/lib/vimbo/speech/vimbo-speechd.so" ||
+    fail "usr/lib/vimbo/speech/vimbo-speechd.so lacks some hardening"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/vimbo" --version) ||
     fail "the unpacked vimbo --version exits with $?"

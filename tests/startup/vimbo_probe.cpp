@@ -8,6 +8,8 @@
 
 #include "app/fonts.h"
 #include "app/registry.h"
+#include "speech/desktopvoice.h"
+#include "speech/readaloud.h"
 #include "tests/startup/firstpaint.h"
 
 #include <QApplication>
@@ -84,6 +86,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vimbo"));
     fonts::setUpLook();
     registry::addProgramWindows();
+    // As the program: the voice is made only when Read aloud is switched on, which no run here does.
+    speech::ReadAloud::instance().setVoiceFactory(speech::desktopVoice);
     startupprobe::PaintWatcher watcher;
     watcher.expect({QStringLiteral("hatter"), QStringLiteral("alap")}, [&] {
         startupprobe::reportStartup(mainNs, watcher.order());
