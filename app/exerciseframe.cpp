@@ -7,8 +7,8 @@
 #include "app/feedback.h"
 #include "app/registry.h"
 #include "common/values.h"
-#include "widgets/announcer.h"
 #include "speech/readaloud.h"
+#include "widgets/announcer.h"
 
 #include <QAction>
 #include <QLabel>
