@@ -122,6 +122,22 @@ class Orca:
             time.sleep(0.05)
         return self.said(since)
 
+    def idle(self, settle=0.4, timeout=15):
+        """Waits until Orca has written nothing for `settle` seconds: it has dealt with every
+        event so far. A busy Orca drops events from a long queue, and a step's lines stay its own."""
+        end = time.monotonic() + timeout
+        size, last = -1, time.monotonic()
+        while time.monotonic() < end:
+            try:
+                now = os.path.getsize(self.log)
+            except OSError:
+                now = 0
+            if now != size:
+                size, last = now, time.monotonic()
+            elif time.monotonic() - last > settle:
+                return
+            time.sleep(0.05)
+
     def stop(self):
         self.process.terminate()
         try:
@@ -162,6 +178,7 @@ class Learner:
     def step(self, name, action, *expected, never=None, timeout=20.0):
         """Does `action`, then waits until each of `expected` was heard: regular expressions, or
         callables that give one once the step is done. `never` must not be heard."""
+        self.orca.idle()
         since = self.orca.mark()
         action()
         expected = [pattern() if callable(pattern) else pattern for pattern in expected]
@@ -179,6 +196,12 @@ class Learner:
                 self.failures.append(f"{name}: {never!r} was heard: {said!r}")
         self.record.append((name, said))
         return said
+
+    def answer(self, typed):
+        """Types an answer and presses Enter, once Orca has caught up with the typing."""
+        type_text(typed)
+        self.orca.idle()
+        keys("Return")
 
     def alert_text(self):
         alert = until("a message box", lambda: find(self.app, pyatspi.ROLE_ALERT))
@@ -232,17 +255,21 @@ def exercise1(learner):
     def answer():
         w, s = shown["word"], shown["solution"]
         if s.startswith(w):
+            # Keys typed before the focus has moved would still go to the word box.
             keys("Tab")
+            suffix_box = find(tevu1, pyatspi.ROLE_TEXT, "suffix")
+            until("the suffix box's focus", lambda: suffix_box.getState().contains(pyatspi.STATE_FOCUSED))
             type_text("".join(SUFFIX_KEYS.get(c, c) for c in s[len(w):]))
         else:
             keys("End")
             same = len(os.path.commonprefix([w, s]))
             keys(*["BackSpace"] * (len(w) - same))
             type_text("".join(WORD_KEYS.get(c, c) for c in s[same:]))
+        learner.orca.idle()
         keys("Return")
 
     learner.step("a right answer", answer, lambda: r"^Right\. " + word(new=True) + r"\.?$")
-    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"^It is wrong")
+    learner.step("a wrong answer", lambda: learner.answer("xx"), r"^It is wrong")
     learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^suffix text", word)
 
 
@@ -270,9 +297,9 @@ def exercise2(learner):
 
     learner.step("Solution", lambda: keys("alt+l"), solution)
     learner.step("the solution's box closes", lambda: keys("Return"), r"^answer box text", question)
-    learner.step("a right answer", lambda: (type_text(hungarian(shown["solution"])), keys("Return")),
+    learner.step("a right answer", lambda: learner.answer(hungarian(shown["solution"])),
                  lambda: r"^Right\. " + question(new=True))
-    learner.step("a wrong answer", lambda: (type_text("Nem."), keys("Return")), r"wrong")
+    learner.step("a wrong answer", lambda: learner.answer("Nem."), r"wrong")
     learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text", question)
     learner.step("exercise 3 in the same window", lambda: keys("alt+3"), r"^Start push button",
                  r"^3\. Put in the correct form of the verb")
@@ -289,7 +316,7 @@ def exercise5(learner):
     learner.step("Solution", lambda: keys("alt+o", "space"), r"^The correct solution is: ")
     learner.step("the solution's box closes", lambda: keys("Return"), r"^Gap 1 of 16 text",
                  r"^Miklósék meghív … ")
-    learner.step("a wrong answer", lambda: (type_text("xx"), keys("Return")), r"wrong")
+    learner.step("a wrong answer", lambda: learner.answer("xx"), r"wrong")
     learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^Gap 1 of 16 text", r"^xx\.$")
     learner.step("Tab to a gap with a verb", lambda: keys("Tab"), r"^Gap 2 of 16 text", r"^iszik\.$",
                  r" … egy pohár konyakot")
