@@ -93,15 +93,19 @@ fuzz: fuzz-build
 	    [ "$$(cat $$f.rc)" = 0 ] || status=1; \
 	done; exit $$status
 
-# The benchmarks of the pure routines and of long pastes into the windows (on xcb under Xvfb),
-# in an optimised build of their own.
+# The benchmarks of the pure routines, of long pastes, a long sitting and an idle program in the
+# windows (on xcb under Xvfb), and of start-up and window openings against bare Qt, in an
+# optimised build of their own.
 bench: deps
 	cmake --preset bench
-	cmake --build build-bench -j $(JOBS) --target bench_common bench_exercises bench_longtext vimbo-startup-probe bare-startup-probe
+	cmake --build build-bench -j $(JOBS) --target bench_common bench_exercises bench_longtext bench_windows \
+	    vimbo-startup-probe bare-startup-probe window-shape-probe
 	./build-bench/tests/bench/bench_common
 	./build-bench/tests/bench/bench_exercises
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
 	    ./build-bench/tests/bench/bench_longtext -silent
+	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+	    ./build-bench/tests/bench/bench_windows -silent
 	tests/startup/run-startup-bench.sh build-bench
 
 # The Debian source and binary packages, built by dpkg-buildpackage from a copy of the checkout in

@@ -53,7 +53,10 @@ static void applyColours(QWidget* widget, const ControlRow& row, QPalette::Color
         setRole(palette, foreRole, row.fore);
     if (row.back != noColour)
         setRole(palette, backRole, row.back);
-    widget->setPalette(palette);
+    if (row.fore == noColour && row.back == noColour)
+        return; // the widget keeps the palette it has, and costs no palette of its own
+    // A text box gets its greyed text along with its colours, not in a second palette.
+    widget->setPalette(qobject_cast<TextBox*>(widget) ? TextBox::withGreyedText(palette) : palette);
 }
 
 static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
@@ -147,8 +150,18 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     QWidget* widget = makeWidget(parent, row);
     widget->setObjectName(controlName(row.name, row.index));
     widget->setGeometry(row.rect);
-    if (row.font.family || row.font.points > 0)
-        widget->setFont(fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font()));
+    auto* box = qobject_cast<TextBox*>(widget);
+    const QString boxText = QString::fromUtf8(row.text ? row.text : "");
+    if (box)
+        box->setFitToWidth(!(row.flags & Flag::Border)); // before its font and its text
+    if (row.font.family || row.font.points > 0) {
+        const QFont font =
+            fonts::font(row.font.family, row.font.points, row.font.bold, row.font.italic, widget->font());
+        if (box)
+            box->setDesignFont(font, boxText); // fitted to the text to come: one font, set once
+        else
+            widget->setFont(font);
+    }
     if (row.flags & Flag::Disabled)
         widget->setEnabled(false);
     if (row.flags & Flag::NoTabStop)
@@ -161,12 +174,12 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
         widget->setPalette(palette);
     }
     setAccessibleTexts(widget, row);
-    if (auto* box = qobject_cast<TextBox*>(widget)) {
-        if (row.text)
-            box->setText(QString::fromUtf8(row.text));
-        box->setFitToWidth(!(row.flags & Flag::Border));
-    }
-    widget->setVisible(!(row.flags & Flag::Hidden));
+    if (box && row.text)
+        box->setText(boxText);
+    // A control shows with its window unless it is hidden; showing it by itself would polish it
+    // before its window does.
+    if (row.flags & Flag::Hidden)
+        widget->hide();
     if (row.flags & Flag::Lowered)
         widget->lower();
     if (row.kind == Kind::Panel)

@@ -10,16 +10,37 @@
 
 namespace fonts {
 
+namespace {
+
+// The faces the windows were designed in, and the faces of the same metrics that stand in for
+// them here.
+struct Substitution
+{
+    const char* designed;
+    const char* faces[2];
+};
+constexpr Substitution substitutions[] = {
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+};
+
+QStringList facesFor(const char* family)
+{
+    for (const Substitution& s : substitutions) {
+        if (qstrcmp(s.designed, family) == 0)
+            return {QString::fromLatin1(s.faces[0]), QString::fromLatin1(s.faces[1])};
+    }
+    return {QString::fromLatin1(family)};
+}
+
+} // namespace
+
 void installSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    for (const Substitution& s : substitutions)
+        QFont::insertSubstitutions(QString::fromLatin1(s.designed), facesFor(s.designed));
 }
 
 void setUpLook()
@@ -34,8 +55,10 @@ void setUpLook()
 QFont font(const char* family, double points, bool bold, bool italic, const QFont& base)
 {
     QFont f = base;
+    // The standing-in faces by name: a designed face that the font database has to look for and
+    // then substitute costs a search of the desktop's fonts for each.
     if (family)
-        f.setFamilies({QString::fromLatin1(family)});
+        f.setFamilies(facesFor(family));
     if (points > 0)
         f.setPointSizeF(points);
     f.setBold(bold);

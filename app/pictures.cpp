@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <cmath>
 
 namespace pictures {
@@ -46,18 +45,6 @@ QPixmap badge(int size)
     p.setFont(font);
     p.setPen(ink);
     p.drawText(box, Qt::AlignCenter, QStringLiteral("V!"));
-    return pixmap;
-}
-
-// Each picture is painted once and then shared from Qt's pixmap cache.
-template <class Paint>
-QPixmap cached(const QString& key, Paint paint)
-{
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = paint();
-        QPixmapCache::insert(key, pixmap);
-    }
     return pixmap;
 }
 

@@ -73,11 +73,10 @@ void unload(Form* form)
         }
     }
     // The window may be in the middle of one of its own handlers, or under a message box that one
-    // of them shows: it goes at once from the screen and from the names, takes no more clicks
-    // (a click already on its way, from an access key, finds it disabled), and is deleted once
-    // control is back in the event loop with no box open.
+    // of them shows: it goes at once from the screen and from the names, and is deleted once
+    // control is back in the event loop with no box open. Hidden, it takes no keys or clicks; it
+    // is not disabled as well, which would grey every control of a window about to go.
     form->hide();
-    form->setEnabled(false);
     form->setObjectName(QString());
     // A click already on its way (an access key clicks its button a moment later) or a tick of a
     // timer reaches no handler of the unloaded window.

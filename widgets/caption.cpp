@@ -4,6 +4,7 @@
 
 #include "widgets/caption.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 
@@ -29,6 +30,19 @@ QFont Caption::fittedFont() const
     m_fittedText = text();
     m_fittedSize = contentsRect().size();
     m_baseFont = font();
+    // The captions are the same in every opening of their window: each is fitted once while the
+    // program runs.
+    static QHash<QString, QFont> fittedFonts;
+    const QString key = QStringLiteral("%1\x1f%2x%3\x1f%4\x1f%5")
+                            .arg(m_baseFont.key())
+                            .arg(m_fittedSize.width())
+                            .arg(m_fittedSize.height())
+                            .arg(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0))
+                            .arg(m_fittedText);
+    if (const auto known = fittedFonts.constFind(key); known != fittedFonts.cend()) {
+        m_fitted = *known;
+        return m_fitted;
+    }
     m_fitted = font();
     // A caption too big for its control is drawn a little narrower, and if need be a little
     // smaller, in steps, rather than clipped.
@@ -39,6 +53,8 @@ QFont Caption::fittedFont() const
             narrower.setPointSizeF(font().pointSizeF() * percent / 100);
         m_fitted = narrower;
     }
+    if (fittedFonts.size() < 4096)
+        fittedFonts.insert(key, m_fitted);
     return m_fitted;
 }
 

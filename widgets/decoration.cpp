@@ -5,10 +5,9 @@
 #include "widgets/decoration.h"
 
 #include <QAccessibleWidget>
+#include <QSet>
 
 namespace {
-
-const char* const decorativeProperty = "vimboDecorative";
 
 // What a screen reader finds of a decoration: nothing to say, and nothing on show.
 class DecorationAccessible : public QAccessibleWidget
@@ -25,9 +24,17 @@ public:
     }
 };
 
+// Qt asks the factory for every widget whose accessibility it touches, even with no screen reader
+// running: the decorations are looked up in a set, not by a property of each widget.
+QSet<const QObject*>& decorations()
+{
+    static QSet<const QObject*> set;
+    return set;
+}
+
 QAccessibleInterface* decorationFactory(const QString& /*className*/, QObject* object)
 {
-    if (object && object->isWidgetType() && object->property(decorativeProperty).toBool())
+    if (object && decorations().contains(object))
         return new DecorationAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -43,7 +50,10 @@ void setDecorative(QWidget* widget)
         return true;
     }();
     Q_UNUSED(installed);
-    widget->setProperty(decorativeProperty, true);
+    if (!decorations().contains(widget)) {
+        decorations().insert(widget);
+        QObject::connect(widget, &QObject::destroyed, [widget] { decorations().remove(widget); });
+    }
     // An interface that an accessibility event made while the widget was built is made anew.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     if (made && !dynamic_cast<DecorationAccessible*>(made))

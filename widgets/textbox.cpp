@@ -6,15 +6,36 @@
 
 #include "common/desktop.h"
 #include "common/markruns.h"
+#include "widgets/caretrest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
+
+// Wrapping at word boundaries looks along the whole of a word for its end at every line, which
+// costs the square of the length of a long word (a paste, say). No word of the program is half
+// as long as this.
+constexpr qsizetype longWord = 64;
+
+static bool hasLongWord(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run == longWord)
+            return true;
+    }
+    return false;
+}
 
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -24,18 +45,33 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(this, &QTextEdit::textChanged, this, [this] { wrapFor(toPlainText()); });
-    connect(this, &QTextEdit::textChanged, this, &TextBox::changed);
-    connect(this, &QTextEdit::textChanged, this, &TextBox::followText);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_wrapChosen) // setText and appendText have chosen it for what they put in
+            wrapFor(toPlainText());
+        emit changed();
+        followText();
+    });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextBox::showWholeLines);
-    greyDisabledText();
+    // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
+    // costs no palette of its own.
+}
+
+QPalette TextBox::withGreyedText(QPalette palette)
+{
+    // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
+    // background, whatever colours the program gives the box.
+    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF)));
+    return palette;
 }
 
 void TextBox::changeEvent(QEvent* event)
 {
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) && !isEnabled())
         greyDisabledText();
     if (event->type() == QEvent::EnabledChange)
         showWholeLines();
@@ -43,16 +79,9 @@ void TextBox::changeEvent(QEvent* event)
 
 void TextBox::greyDisabledText()
 {
-    // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
-    // background, whatever colours the program gives the box.
-    QPalette palette = this->palette();
-    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
-    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
-    const QColor grey = QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF));
-    if (palette.color(QPalette::Disabled, QPalette::Text) == grey)
-        return;
-    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
-    setPalette(palette);
+    const QPalette greyed = withGreyedText(palette());
+    if (greyed.color(QPalette::Disabled, QPalette::Text) != palette().color(QPalette::Disabled, QPalette::Text))
+        setPalette(greyed);
 }
 
 void TextBox::showWholeLines()
@@ -105,47 +134,125 @@ void TextBox::setText(const QString& text)
     const QTextCursor old = textCursor();
     const bool atEnd = old.atEnd() && !old.hasSelection();
     wrapFor(text);
+    // The font is fitted to the new text before it goes in, so that it is laid out only once.
+    fitText(text);
+    const QScopedValueRollback chosen(m_wrapChosen, true);
     setPlainText(text);
     if (atEnd)
         moveCaretToEnd();
-    fitText();
+    m_freshLines = 0;
+}
+
+void TextBox::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    freshenLinesOutOfView();
+    // Only the new text and the end of the old one can make a word too long for a line.
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    QTextCursor tail = end;
+    tail.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(longWord) - 1);
+    if (hasLongWord(tail.selectedText() + text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    // The program's own text, as setText puts it in: not for the learner to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    const QScopedValueRollback chosen(m_wrapChosen, true);
+    end.insertText(text);
+    document()->setUndoRedoEnabled(undo);
+    if (m_fitToWidth)
+        fitText(toPlainText());
+}
+
+// A line keeps in its layout what painting it left there, about thirty times its text; the lines
+// that have scrolled out of view above are laid out afresh, which keeps their lines alone. Each
+// append looks at the lines that left the view since the last one.
+void TextBox::freshenLinesOutOfView()
+{
+    const int top = verticalScrollBar()->value();
+    const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QTextBlock first = document()->findBlockByNumber(m_freshLines);
+    QTextBlock block = first;
+    while (block.isValid() && block.next().isValid() && layout->blockBoundingRect(block).bottom() < top)
+        block = block.next();
+    if (!first.isValid() || block.blockNumber() <= first.blockNumber())
+        return;
+    document()->markContentsDirty(first.position(), block.position() - first.position());
+    m_freshLines = block.blockNumber();
 }
 
 void TextBox::setFitToWidth(bool fit)
 {
     m_fitToWidth = fit;
     m_designFont = font();
-    fitText();
+    m_fittedRoom = -1;
+    m_designKey = fit ? m_designFont.key() : QString();
+    fitText(toPlainText());
+}
+
+void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
+{
+    m_designFont = font;
+    m_fittedRoom = -1;
+    if (!m_fitToWidth) {
+        setFont(font);
+        return;
+    }
+    m_designKey = font.key();
+    fitText(textToCome);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    fitText();
+    if (m_fitToWidth && event->size().width() != event->oldSize().width())
+        fitText(toPlainText());
     showWholeLines();
 }
 
-void TextBox::fitText()
+// The widest line of a text in a font, in pixels. The pieces of fixed text are the same in
+// every opening of their window: each is measured once while the program runs.
+static int widestLine(const QFont& font, const QString& fontKey, const QString& text)
+{
+    static QHash<QString, int> widths;
+    const QString key = fontKey + u'\x1f' + text;
+    const auto known = widths.constFind(key);
+    if (known != widths.cend())
+        return *known;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line.toString()));
+    if (widths.size() < 4096)
+        widths.insert(key, widest);
+    return widest;
+}
+
+void TextBox::fitText(const QString& text)
 {
     if (!m_fitToWidth)
         return;
-    const int room = viewport()->width() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
-    const QFontMetrics metrics(m_designFont);
-    int widest = 0;
-    for (const QString& line : toPlainText().split(u'\n'))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    // The room inside the frame, as the viewport will have it once the box is laid out.
+    const int room = width() - 2 * frameWidth() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
+    if (room == m_fittedRoom && text == m_fittedText && font() == m_fittedFont)
+        return; // fitted so already, as when the box is first laid out at the size it was built with
+    m_fittedRoom = room;
+    m_fittedText = text;
+    const int widest = widestLine(m_designFont, m_designKey, text);
     QFont fitted = m_designFont;
     if (widest > room && widest > 0) {
         // The letters move closer together (never by more than a pixel and a half), which keeps
         // the font itself and so costs no new glyphs.
-        int letters = 0;
-        for (const QString& line : toPlainText().split(u'\n'))
-            letters = qMax(letters, int(line.size()));
-        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax(1, letters - 1) + 0.05);
+        qsizetype letters = 0;
+        for (const QStringView line : QStringView(text).split(u'\n'))
+            letters = qMax(letters, line.size());
+        const qreal squeeze = qMin(1.5, qreal(widest - room) / qMax<qsizetype>(1, letters - 1) + 0.05);
         fitted.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
     }
     if (fitted != font())
         setFont(fitted);
+    m_fittedFont = font();
 }
 
 void TextBox::setLocked(bool locked)
@@ -213,6 +320,7 @@ static bool insertsText(const QKeyEvent* event)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    CaretRest::watch(this);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore(); // the window presses its default button
         return;
@@ -234,21 +342,6 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         }
     }
     QTextEdit::keyPressEvent(event);
-}
-
-// Wrapping at word boundaries looks along the whole of a word for its end at every line, which
-// costs the square of the length of a long word (a paste, say). No word of the program is half
-// as long as this.
-static bool hasLongWord(const QString& text)
-{
-    constexpr qsizetype longWord = 64;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run == longWord)
-            return true;
-    }
-    return false;
 }
 
 void TextBox::wrapFor(const QString& text)
@@ -311,6 +404,7 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    CaretRest::watch(this);
     if (m_locked) {
         QTextEdit::inputMethodEvent(event);
         return;
@@ -339,9 +433,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(fit.isAccepted());
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    CaretRest::watch(this);
+    QTextEdit::mousePressEvent(event);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
+    CaretRest::watch(this);
     emit gotFocus();
 }
 

@@ -28,6 +28,9 @@ public:
 
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    // Adds text at the end, at the cost of the text added whatever the box holds already. A
+    // caret at the end stays at the end.
+    void appendText(const QString& text);
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked);
     bool isMultiLine() const { return m_multiLine; }
@@ -36,12 +39,19 @@ public:
     Qt::Alignment textAlignment() const;
     // A piece of fixed text (no border) is drawn a little narrower where its lines would not fit.
     void setFitToWidth(bool fit);
+    // The font the box is designed in. A box that fits its text takes it at once as `textToCome`
+    // needs it, so that a box built with its text gets its font once.
+    void setDesignFont(const QFont& font, const QString& textToCome = {});
     // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
     void setNameFollowsText(bool follows);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
     KeyTable keyTable() const { return m_keyTable; }
     void moveCaretToEnd();
     int caretPosition() const;
+
+    // The palette with the greyed text of a disabled box for its colours: a box given its
+    // colours so needs no second palette when it is disabled.
+    static QPalette withGreyedText(QPalette palette);
 
 signals:
     void changed();
@@ -53,6 +63,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -60,7 +71,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    void fitText();
+    void fitText(const QString& text);
+    void freshenLinesOutOfView();
     void followText();
     void greyDisabledText();
     void showWholeLines();
@@ -81,4 +93,11 @@ private:
     QFont m_designFont;
     bool m_locked = false;
     bool m_multiLine = true;
+    bool m_wrapChosen = false; // the wrapping is chosen for the text going in
+    QString m_designKey;
+    // What the font was last fitted for.
+    int m_fittedRoom = -1;
+    QString m_fittedText;
+    QFont m_fittedFont;
+    int m_freshLines = 0; // the lines before it have been laid out afresh since they left the view
 };

@@ -183,7 +183,7 @@ void Tevu1::rejectanswer()
 
 void Tevu1::acceptanswer(const ex1::NextResult& result)
 {
-    ui.history->setText(ui.history->text() + result.history);
+    ui.history->appendText(result.history);
     ui.history->moveCaretToEnd();
     ui.word->setText({});
     ui.suffix->setText({});

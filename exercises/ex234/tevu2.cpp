@@ -352,8 +352,7 @@ void Tevu2::focusAnswer()
 
 void Tevu2::addHistory(const QString& lines)
 {
-    if (!lines.isEmpty())
-        ui.history->setText(ui.history->text() + lines);
+    ui.history->appendText(lines);
 }
 
 QString Tevu2::spokenItem() const

@@ -4,6 +4,8 @@
 
 #include "exercises/ex234/tevu2pictures.h"
 
+#include "app/pictures.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QLinearGradient>
@@ -50,9 +52,7 @@ void paintFigure(QPainter& painter, qreal cx, qreal spread, int digit, bool hat)
     painter.drawLine(QPointF(cx, 24), QPointF(cx + spread - 1, 31));
 }
 
-} // namespace
-
-QPixmap personPicture(int element)
+QPixmap paintPerson(int element)
 {
     QPixmap picture(side, side);
     picture.fill(paper);
@@ -74,7 +74,7 @@ QPixmap personPicture(int element)
     return picture;
 }
 
-QPixmap background(QSize size, const QColor& colour)
+QPixmap paintBackground(QSize size, const QColor& colour)
 {
     QPixmap picture(size.expandedTo(QSize(1, 1)));
     QPainter painter(&picture);
@@ -98,6 +98,20 @@ QPixmap background(QSize size, const QColor& colour)
         }
     }
     return picture;
+}
+
+} // namespace
+
+QPixmap personPicture(int element)
+{
+    return pictures::cached(QStringLiteral("vimbo-person-%1").arg(element), [element] { return paintPerson(element); });
+}
+
+QPixmap background(QSize size, const QColor& colour)
+{
+    return pictures::cached(
+        QStringLiteral("vimbo-lattice-%1x%2-%3").arg(size.width()).arg(size.height()).arg(colour.rgba()),
+        [&] { return paintBackground(size, colour); });
 }
 
 BackgroundPainter::BackgroundPainter(QWidget* client, const QColor& colour)

@@ -237,7 +237,8 @@ void Tevu5::load()
     common::setpalette();
     ui.heading->setText(ex5::heading);
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
-        showGap(i);
+        showGap(i, false);
+    describeGaps();
     // The window opens with the keyboard on Start: a gap that got it would become the current gap,
     // which is what the last window left in the selector until a gap is entered.
     ui.start->setFocus();
@@ -254,7 +255,7 @@ std::optional<short> Tevu5::selectorLeft() const
 }
 
 // A gap shows the state the run gives it.
-void Tevu5::showGap(int index)
+void Tevu5::showGap(int index, bool describe)
 {
     switch (m_run.state(index)) {
     case ex5::GapState::Waiting:
@@ -267,7 +268,8 @@ void Tevu5::showGap(int index)
         common::showGap(gap(index), false, ex5::gapKind);
         break;
     }
-    describeGap(index);
+    if (describe)
+        describeGap(index, story());
 }
 
 // The story in reading order as it stands, the gaps by number.
@@ -284,10 +286,18 @@ QList<common::TextPiece> Tevu5::story() const
 }
 
 // A screen reader gives each gap with the words around it, and says when it has been answered.
-void Tevu5::describeGap(int index)
+void Tevu5::describeGap(int index, const QList<common::TextPiece>& text)
 {
     const bool right = m_run.state(index) == ex5::GapState::Closed;
-    gap(index)->setAccessibleDescription(common::gapDescription(story(), index, right));
+    gap(index)->setAccessibleDescription(common::gapDescription(text, index, right));
+}
+
+// Every gap, from one reading of the story.
+void Tevu5::describeGaps()
+{
+    const QList<common::TextPiece> text = story();
+    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
+        describeGap(i, text);
 }
 
 // Read aloud reads a gap answered right as it stands, and any other gap as Start fills it.
@@ -364,12 +374,11 @@ void Tevu5::Command1_Click()
     m_run.start();
     for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i) {
         gap(i)->setText(m_run.gapstart(i));
-        showGap(i);
+        showGap(i, false);
     }
     for (int piece : ex5::personPieces)
         ui.pieces[size_t(piece)]->setText(m_run.personText(piece));
-    for (int i = 0; i <= ex5::Tevu5Run::lastgap; ++i)
-        describeGap(i); // the pieces next to it may tell another person now
+    describeGaps(); // the pieces next to a gap may tell another person now
     ui.start->setEnabled(false);
     ui.next->setEnabled(true);
     focusGap(0);

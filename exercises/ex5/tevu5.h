@@ -62,10 +62,11 @@ private:
 
     TextBox* gap(int index) const { return ui.gaps[size_t(index)]; }
     TextBox* currentGap() const { return gap(m_run.curgap()); }
-    void showGap(int index);
+    void showGap(int index, bool describe = true);
     QList<common::TextPiece> story() const;
     speech::GapReader gapReader() const;
-    void describeGap(int index);
+    void describeGap(int index, const QList<common::TextPiece>& text);
+    void describeGaps();
     void focusGap(int index);
 
     Tevu5Controls ui;

@@ -83,7 +83,7 @@ ControlRow gapBox(int top, int index, int boxLeft, int width, Flags alignment)
             .index = index,
             .kind = Kind::TextBox,
             .rect = twips(boxLeft, top, width, boxHeight),
-            .back = white,
+            .back = gapBackground, // the colour they have from load on
             .flags = Flag::MultiLine | Flag::Border | alignment,
             .tab = gapTab + index,
             .accessibleName = gapNames[size_t(index)].constData(),
@@ -231,8 +231,6 @@ void Tevu6::load()
 {
     putPresets();
     loadFrame();
-    for (TextBox* box : ui.gaps)
-        setGapBackground(box);
 }
 
 QWidget* Tevu6::focusBox() const

@@ -17,6 +17,15 @@
 #include <functional>
 #include <unistd.h>
 
+// Under callgrind a probe dumps the instructions of each step on its own; outside valgrind, or
+// without its headers, these requests cost nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace startupprobe {
 
 // Now on the clock that /proc counts a process's start in, in nanoseconds.

@@ -6,9 +6,11 @@
 
 # The start-up benchmark: Vimbo! against a bare Qt Widgets program with the same two windows, on
 # the xcb platform under a private Xvfb. It prints one markdown table: wall time to the first
-# painted main menu, peak RSS, callgrind instructions, and the time and instructions to open each
-# exercise window from the main menu. It reports and does not judge: it exits 0 when goals are
-# missed, and non-zero only when it cannot measure.
+# painted main menu, peak RSS, callgrind instructions; then the time and instructions to open
+# each exercise window, from the main menu and through the go-to buttons, beside a bare Qt
+# program that builds the same window from the shape Vimbo! writes of it (window-shape-probe, in
+# the same style). It says which goal each figure meets, and exits 0 when goals are missed,
+# non-zero only when it cannot measure.
 #
 #   tests/startup/run-startup-bench.sh [build-dir]     (default: build-bench)
 #
@@ -22,8 +24,9 @@ RUNS=${RUNS:-5}
 CALLGRIND_RUNS=${CALLGRIND_RUNS:-2}
 VIMBO=$BUILD/tests/startup/vimbo-startup-probe
 BARE=$BUILD/tests/startup/bare-startup-probe
+SHAPES=$BUILD/tests/startup/window-shape-probe
 
-for probe in "$VIMBO" "$BARE"; do
+for probe in "$VIMBO" "$BARE" "$SHAPES"; do
     if [ ! -x "$probe" ]; then
         echo "$probe is missing; build it first:" >&2
         echo "  cmake -S . -B $BUILD -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBO_BENCH=ON" >&2
@@ -98,6 +101,13 @@ run()
 }
 
 echo "Start-up benchmark on $DISPLAY: $RUNS timed runs of each program, interleaved..." >&2
+# The shapes of the windows, for the bare program that builds them.
+mkdir "$WORK/shapes"
+timeout 60 "$VIMBO" --shapes "$WORK/shapes" >/dev/null 2>"$WORK/shapes.err" || {
+    echo "vimbo: the shapes of its windows could not be written:" >&2
+    cat "$WORK/shapes.err" >&2
+    exit 1
+}
 # One untimed run of each first, so that both find the font and other caches warm.
 run vimbo "$VIMBO" && run bare "$BARE" || exit 1
 rm -f "$WORK"/*.process "$WORK"/*.main "$WORK"/*.rss
@@ -108,11 +118,19 @@ for i in $(seq "$RUNS"); do
     else
         run bare "$BARE" && run vimbo "$VIMBO" || exit 1
     fi
-    timeout 60 "$VIMBO" --open >>"$WORK/open.out" 2>>"$WORK/open.err" || {
-        echo "vimbo: the window run failed:" >&2
-        cat "$WORK/open.err" >&2
-        exit 1
-    }
+    # The window runs, interleaved the same way.
+    for w in vimbo shapes; do
+        [ $((i % 2)) = 0 ] && w=$([ $w = vimbo ] && echo shapes || echo vimbo)
+        if [ $w = vimbo ]; then
+            timeout 60 "$VIMBO" --open >>"$WORK/open.out" 2>>"$WORK/open.err"
+        else
+            timeout 60 "$SHAPES" "$WORK/shapes" -style Windows >>"$WORK/bareopen.out" 2>>"$WORK/open.err"
+        fi || {
+            echo "$w: the window run failed:" >&2
+            cat "$WORK/open.err" >&2
+            exit 1
+        }
+    done
 done
 
 echo "Counting instructions with callgrind..." >&2
@@ -124,14 +142,18 @@ for i in $(seq "$CALLGRIND_RUNS"); do
         grep -o 'Collected : [0-9]*' "$WORK/cg.log" | tail -n1 | awk '{ print $3 }' >>"$WORK/$name.ir"
     done
 done
-# One window run under callgrind: each opening and each return is a dump of its own.
+# One window run of each under callgrind: each opening and each return is a dump of its own.
 mkdir "$WORK/cg"
 timeout 300 valgrind --tool=callgrind --callgrind-out-file="$WORK/cg/open" "$VIMBO" --open >/dev/null 2>"$WORK/cg.log"
-for dump in "$WORK"/cg/open.*; do
-    [ -e "$dump" ] || continue
-    step=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
-    ir=$(sed -n 's/^summary: //p' "$dump")
-    echo "$step $ir" >>"$WORK/open.ir"
+timeout 300 valgrind --tool=callgrind --callgrind-out-file="$WORK/cg/bare" "$SHAPES" "$WORK/shapes" -style Windows \
+    >/dev/null 2>"$WORK/cg.log"
+for which in open bare; do
+    for dump in "$WORK"/cg/$which.*; do
+        [ -e "$dump" ] || continue
+        step=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
+        ir=$(sed -n 's/^summary: //p' "$dump")
+        echo "$step $ir" >>"$WORK/windows-$which.ir"
+    done
 done
 
 # The table.
@@ -169,22 +191,58 @@ echo "medians of $RUNS interleaved runs, instructions by callgrind)."
 echo
 echo "| measure | vimbo | bare Qt | vimbo / bare | goal | result |"
 echo "|---|---:|---:|---:|---|---|"
-echo "| start-up instructions to the first painted main menu | $(mega "$vimboIr") | $(mega "$bareIr") | $irRatio | ≤ 1.10 × | $(verdict "$irRatio" 1.10) |"
+echo "| start-up instructions to the first painted main menu | $(mega "$vimboIr") | $(mega "$bareIr") | $irRatio | ≤ 1.05 × | $(verdict "$irRatio" 1.05) |"
 echo "| peak RSS | $(mib "$vimboRss") | $(mib "$bareRss") | $rssRatio | ≤ 1.15 × | $(verdict "$rssRatio" 1.15) |"
 printf '| wall time, process start to first paint (10 ms ticks) | %.1f ms | %.1f ms | %s | | |\n' \
     "$vimboProcess" "$bareProcess" "$(ratio "$vimboProcess" "$bareProcess")"
 printf '| wall time, main() to first paint | %.1f ms | %.1f ms | %s | | |\n' \
     "$vimboMain" "$bareMain" "$(ratio "$vimboMain" "$bareMain")"
-for step in $(grep -o '^open [^ ]*' "$WORK/open.out" | cut -d' ' -f2 | awk '!seen[$0]++'); do
-    openMs=$(grep "^open $step " "$WORK/open.out" | value ms /dev/stdin | median)
-    maxMs=$(grep "^open $step " "$WORK/open.out" | value ms /dev/stdin | sort -g | tail -n1)
-    backMs=$(grep "^back $step " "$WORK/open.out" | value ms /dev/stdin | median)
-    openIr=$(awk -v s="open $step" '$1 " " $2 == s { print $3 }' "$WORK/open.ir" 2>/dev/null)
-    backIr=$(awk -v s="back $step" '$1 " " $2 == s { print $3 }' "$WORK/open.ir" 2>/dev/null)
-    printf '| open %s from the main menu (back to the menu: %.1f ms, %s instr.) | %.1f ms (max %.1f), %s instr. | | | ≤ 16 ms | %s |\n' \
-        "$step" "$backMs" "$(mega "$backIr")" "$openMs" "$maxMs" "$(mega "$openIr")" "$(verdict "$openMs" 16)"
+echo
+echo "Opening each window, from the click to its first painted frame, beside a bare Qt program that"
+echo "builds the same window (its client area, menus, and controls of the same plain Qt classes, places,"
+echo "fonts, colours, texts and pictures) and opens it the same way, from the same window (a go-to opening"
+echo "of the bare program builds the new window and deletes the old one). Wall times: medians (and maxima) of"
+echo "$RUNS interleaved runs of each; instructions: callgrind, one run. The second opening of each window"
+echo "is judged (the first, with the caches of fonts and pictures still cold, is shown beside it)."
+echo
+echo "| window | vimbo | bare Qt, same shape | instructions, vimbo / bare | first opening, vimbo / bare | fewer instructions than bare | within 16 ms |"
+echo "|---|---:|---:|---:|---:|---|---|"
+# figure FILE KIND LABEL: median and maximum wall time of the step.
+msOf()
+{
+    grep "^$2 $3 " "$1" | value ms /dev/stdin | median
+}
+maxOf()
+{
+    grep "^$2 $3 " "$1" | value ms /dev/stdin | sort -g | tail -n1
+}
+irOf()
+{
+    awk -v s="$2 $3" '$1 " " $2 == s { print $3; exit }' "$1" 2>/dev/null
+}
+row()
+{
+    local what=$1 kind=$2 label=$3 bareKind=$4
+    local v b vmax bmax vir bir fir fbir r
+    v=$(msOf "$WORK/open.out" "$kind" "$label")
+    vmax=$(maxOf "$WORK/open.out" "$kind" "$label")
+    b=$(msOf "$WORK/bareopen.out" "$bareKind" "$label")
+    bmax=$(maxOf "$WORK/bareopen.out" "$bareKind" "$label")
+    vir=$(irOf "$WORK/windows-open.ir" "$kind" "$label")
+    bir=$(irOf "$WORK/windows-bare.ir" "$bareKind" "$label")
+    fir=$(irOf "$WORK/windows-open.ir" first "$label")
+    fbir=$(irOf "$WORK/windows-bare.ir" first "$label")
+    r=$(ratio "$vir" "$bir")
+    printf '| %s | %.1f ms (max %.1f), %s | %.1f ms (max %.1f), %s | %s | %s | %s | %s |\n' "$what" "$v" "$vmax" \
+        "$(mega "$vir")" "$b" "$bmax" "$(mega "$bir")" "$r" "$([ "$kind" = open ] && ratio "$fir" "$fbir")" \
+        "$(awk -v r="$r" 'BEGIN { print (r == "n/a" ? "?" : (r + 0 < 1 ? "met" : "**missed**")) }')" "$(verdict "$v" 16)"
+}
+for label in tevu1 tevu2-2 tevu2-3 tevu2-4 tevu5 tevu6; do
+    row "$label from the main menu" open "$label" open
+done
+for step in $(grep -o '^goto [^ ]*' "$WORK/open.out" | cut -d' ' -f2 | awk '!seen[$0]++'); do
+    row "${step#*>} through the go-to button, from ${step%>*}" goto "$step" goto
 done
 echo
-echo "Window times run from registry::open until the window's first paint has been flushed; the goal"
-echo "is judged on the median, wall times are medians and maxima of the $RUNS runs."
+echo "Back to the main menu (median): $(for label in tevu1 tevu2-2 tevu5 tevu6; do printf '%s %.1f ms  ' "$label" "$(msOf "$WORK/open.out" back "$label")"; done)"
 exit 0

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Vimbo! developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/caretrest.h"
+#include "widgets/textbox.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The text box of widgets/: appending to what it holds, and the rest of an idle caret.
+class TestTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appendText_data();
+    void appendText();
+    void appendKeepsTheEndInView();
+    void caretRestsAndWakes_data();
+    void caretRestsAndWakes();
+};
+
+void TestTextBox::appendText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("breaksAnywhere");
+    const QString half = QString(40, u'a');
+    QTest::newRow("lines to lines") << u"Egy.\nKettő.\n"_s << u"Három.\n"_s << false;
+    QTest::newRow("into an empty box") << QString() << u"Egy.\n"_s << false;
+    QTest::newRow("nothing added") << u"Egy."_s << QString() << false;
+    QTest::newRow("a long word added") << u"Egy.\n"_s << QString(70, u'b') << true;
+    // The end of the old text and the start of the new make one word of 80 letters.
+    QTest::newRow("a long word across the join") << u"x "_s + half << half << true;
+    QTest::newRow("a line break between two halves") << half + u'\n' << half << false;
+    QTest::newRow("separators as the history writes them") << u"kanállal; "_s << u"villával; "_s << false;
+}
+
+// What the box holds afterwards is the old text and the new, as setText would have put them;
+// a word too long for a line breaks anywhere, wherever it was made; the learner cannot undo
+// the program's text.
+void TestTextBox::appendText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, added);
+    QFETCH(bool, breaksAnywhere);
+    TextBox box;
+    box.resize(200, 60);
+    box.setText(before);
+    box.appendText(added);
+    QCOMPARE(box.text(), before + added);
+    QCOMPARE(box.wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
+    QVERIFY(!box.document()->isUndoAvailable());
+    // The next setText chooses again for the whole text.
+    box.setText(u"Egy."_s);
+    QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// A history scrolls to its newest line as lines are added, as far as one rewritten whole, and
+// each addition tells its listeners once.
+void TestTextBox::appendKeepsTheEndInView()
+{
+    QWidget window;
+    TextBox appended(&window);
+    TextBox rewritten(&window);
+    for (TextBox* box : {&appended, &rewritten}) {
+        box->resize(200, 60);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    rewritten.move(0, 100);
+    int changes = 0;
+    connect(&appended, &TextBox::changed, &appended, [&] { ++changes; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 50; ++i) {
+        const QString line = QStringLiteral("Line %1.\n").arg(i);
+        appended.appendText(line);
+        rewritten.setText(rewritten.text() + line);
+        for (TextBox* box : {&appended, &rewritten}) {
+            box->moveCaretToEnd();
+            box->ensureCursorVisible();
+        }
+    }
+    QCOMPARE(changes, 50);
+    QCOMPARE(appended.text(), rewritten.text());
+    QCOMPARE(appended.caretPosition(), int(appended.text().size()));
+    QVERIFY(appended.verticalScrollBar()->value() > 0);
+    QCOMPARE(appended.verticalScrollBar()->value(), rewritten.verticalScrollBar()->value());
+}
+
+void TestTextBox::caretRestsAndWakes_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("a key") << u"key"_s;
+    QTest::newRow("a click") << u"click"_s;
+    QTest::newRow("the focus") << u"focus"_s;
+    QTest::newRow("a key to a button of the window") << u"window key"_s;
+    QTest::newRow("a click on a button of the window") << u"window click"_s;
+}
+
+// A caret left alone stops blinking, for every box at once, and any input sets it blinking with
+// the desktop's flash time again. The quiet spell itself is not waited for.
+void TestTextBox::caretRestsAndWakes()
+{
+    QFETCH(QString, input);
+    QWidget window;
+    window.resize(300, 200);
+    auto* box = new TextBox(&window);
+    auto* other = new TextBox(&window);
+    other->move(0, 100);
+    auto* button = new QPushButton(u"OK"_s, &window);
+    button->move(200, 150);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    CaretRest* rest = CaretRest::instance();
+    if (input.startsWith(u"window"))
+        button->setFocus(); // the input reaches no text box
+    QVERIFY(rest);
+    const int desktops = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(desktops > 0); // the offscreen platform blinks
+    rest->rest();
+    QVERIFY(rest->isResting());
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    if (input == u"key")
+        QTest::keyClick(box, Qt::Key_A);
+    else if (input == u"click")
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    else if (input == u"focus")
+        other->setFocus();
+    else if (input == u"window key") // through the window, as the window system delivers it
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    QVERIFY(!rest->isResting());
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktops);
+}
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"
