@@ -64,7 +64,8 @@ test: build
 quick: build
 	ctest --preset quick --test-dir $(BUILD) -j $(JOBS)
 
-# The screen-reader test alone (make test runs it too): exercise 1 over the AT-SPI bus on Xvfb.
+# The screen-reader tests alone (make test runs them too): exercise 1 over the AT-SPI bus on Xvfb,
+# and what Orca says through the exercises.
 a11y: build
 	ctest --preset default --test-dir $(BUILD) -L a11y
 

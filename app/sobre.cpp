@@ -96,6 +96,7 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
         ui.frames[n]->setPicture(pictures::aboutFrame(int(n)));
     ui.information->setPicture(pictures::informationSign());
     ui.information->setCursor(Qt::PointingHandCursor);
+    ui.information->setPressable(true);
 
     connect(ui.ok, &QPushButton::clicked, this, [this] { registry::unload(this); });
     connect(ui.information, &ImageBox::clicked, this,
