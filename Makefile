@@ -6,7 +6,8 @@
 #   make run    installs what is missing, builds the program, and starts Vimbo!
 #   make test   installs what is missing, builds everything, and runs every test
 # While working, `make quick` builds and runs the unit and window tests but the slow ones.
-# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package.
+# Further targets: make a11y, make bench, make fuzz, make asan, make format, make package,
+# make screenshots.
 # The build settings live in CMakePresets.json; PRESET chooses the one for ./build (.ci/run uses
 # ci, which makes warnings errors). What the project needs from Debian is the Build-Depends of
 # debian/control, the one list; packaging/install-deps.sh installs what is missing of it.
@@ -16,7 +17,7 @@ BUILD = build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_RUNS ?= 10000000
 
-.PHONY: all deps deps-program build run test quick a11y asan bench fuzz fuzz-build format package clean
+.PHONY: all deps deps-program build run test quick a11y asan bench fuzz fuzz-build format package screenshots clean
 
 all: build
 
@@ -63,7 +64,8 @@ test: build
 quick: build
 	ctest --preset quick --test-dir $(BUILD) -j $(JOBS)
 
-# The screen-reader test alone (make test runs it too): exercise 1 over the AT-SPI bus on Xvfb.
+# The screen-reader tests alone (make test runs them too): exercise 1 over the AT-SPI bus on Xvfb,
+# and what Orca says through the exercises.
 a11y: build
 	ctest --preset default --test-dir $(BUILD) -L a11y
 
@@ -114,9 +116,13 @@ package: deps
 	    packaging/build-deb.sh $(BUILD)/package
 	@ls -1 $(BUILD)/package/*.deb
 
+# The README's pictures, taken again from today's build in a build of their own (build-shots).
+screenshots: deps
+	tools/screenshots.sh build-shots
+
 # The one format target: every C++ file git tracks, with .clang-format.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-shots

@@ -10,9 +10,11 @@
 #include "common/values.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -102,6 +104,25 @@ Alap::Alap() : Form(QStringLiteral("alap"), QSize(5985, 6915), 0x00C0C0C0)
         registry::endProgram();
     });
     fixSize();
+}
+
+void Alap::showForm()
+{
+    // A window manager that ignores stays-below and always-on-top (weston's, for X11 windows)
+    // stacks windows in the order they are mapped: the menu is mapped once the maximised
+    // background is on the screen, so that it comes above it.
+    Form* background = registry::find(QStringLiteral("hatter"));
+    QWindow* backgroundWindow = background ? background->windowHandle() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !backgroundWindow || backgroundWindow->isExposed() ||
+        !background->isVisible()) {
+        show();
+        return;
+    }
+    auto* waiter = new ExposeWatcher(backgroundWindow, 2000, this);
+    connect(waiter, &ExposeWatcher::exposed, this, [this, waiter] {
+        waiter->deleteLater();
+        show();
+    });
 }
 
 void Alap::load()

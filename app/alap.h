@@ -26,6 +26,7 @@ class Alap : public Form
 public:
     Alap();
     void load() override;
+    void showForm() override;
 
 private:
     AlapControls ui;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -56,6 +57,9 @@ namespace commandline {
 void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("vimbo"));
+    // The desktop entry the windows belong to: a Wayland compositor takes it as the app_id, and
+    // an X11 desktop matches the windows' class (the program's name) with its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vimbo.Vimbo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIMBO_VERSION));
 }
 

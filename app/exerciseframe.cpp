@@ -8,6 +8,7 @@
 #include "app/registry.h"
 #include "common/values.h"
 #include "speech/readaloud.h"
+#include "widgets/announcer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -96,6 +97,13 @@ ExerciseWindow::ExerciseWindow(const FrameSpec& frame)
     connect(m_ui.help, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(m_ui.exit, &QPushButton::clicked, this, &ExerciseWindow::exitWindow);
     connect(m_ui.charButton, &QPushButton::clicked, this, &ExerciseWindow::toggleKeys);
+    m_announcer = new Announcer(client());
+    m_announcer->setObjectName(QStringLiteral("announcer"));
+}
+
+void ExerciseWindow::announce(const QString& text)
+{
+    m_announcer->announce(text);
 }
 
 QPushButton* ExerciseWindow::goToButton(int exercise) const
@@ -168,6 +176,9 @@ void ExerciseWindow::toggleKeys()
 {
     m_ui.keyPanel->setVisible(m_ui.keyPanel->isHidden());
     returnFocus();
+    // The keys are read out as they are shown, after the box the keyboard goes back to.
+    if (!m_ui.keyPanel->isHidden())
+        announce(m_ui.keyPanel->text());
 }
 
 void ExerciseWindow::returnFocus()

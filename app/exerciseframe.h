@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <array>
 
+class Announcer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -96,6 +97,8 @@ protected:
     virtual QWidget* focusBox() const = 0;
 
     void returnFocus();
+    // Says `text` through a screen reader as it comes, wherever the keyboard is.
+    void announce(const QString& text);
     // The end of a run, the same in every exercise window: its message, then Next off (where the
     // window has one to switch off), Start on with its caption for the next run, and the
     // keyboard on Start.
@@ -116,6 +119,7 @@ private:
     const FrameSpec& m_frame;
     FrameControls m_ui;
     QAction* m_ontop = nullptr;
+    Announcer* m_announcer = nullptr;
     QAction* m_speak = nullptr;
 };
 

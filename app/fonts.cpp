@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <iterator>
@@ -67,10 +68,23 @@ void installSubstitutions()
 void setUpLook()
 {
     installSubstitutions();
+    // Texts that ask for no family are drawn in the desktop's UI font. Where that comes out as a
+    // typewriter face (with only the program's own fonts installed, fontconfig's sans-serif is
+    // Liberation Mono), they take the sans of the font map instead, at the desktop's size.
+    QFont ui = QApplication::font();
+    if (QFontInfo(ui).fixedPitch()) {
+        ui.setFamilies(QFont::substitutes(QStringLiteral("MS Sans Serif")));
+        QApplication::setFont(ui);
+    }
     // The classic style matches the grey, raised controls the windows were designed with, and it
     // paints them straight away rather than keeping a picture of every button in a cache.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
+        // The windows own their colours: what they leave to the system is drawn in the classic
+        // light system colours, the style's own palette, whatever palette the desktop hands Qt
+        // (a dark GNOME style, a qt6ct scheme). Set here, before any window is made.
+        QApplication::setPalette(classic->standardPalette());
+    }
 }
 
 QFont font(const char* family, double points, bool bold, bool italic, const QFont& base)

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -123,4 +124,26 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     if (m_closable)
         registry::unload(this);
+}
+
+ExposeWatcher::ExposeWatcher(QWindow* window, int limitMs, QObject* parent) : QObject(parent), m_window(window)
+{
+    window->installEventFilter(this);
+    QTimer::singleShot(limitMs, this, &ExposeWatcher::finish);
+}
+
+bool ExposeWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed())
+        QTimer::singleShot(0, this, &ExposeWatcher::finish); // once the window has taken the event
+    return false;
+}
+
+void ExposeWatcher::finish()
+{
+    if (std::exchange(m_done, true))
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    emit exposed();
 }

@@ -7,6 +7,7 @@
 #include "app/controls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 
 class QPushButton;
@@ -76,4 +77,26 @@ private:
     ControlBuilder m_builder;
     QPushButton* m_defaultButton = nullptr;
     bool m_closable = true;
+};
+
+// Tells once that a window has come onto the screen (it is exposed), or that the time limit has
+// passed without it, whichever comes first.
+class ExposeWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExposeWatcher(QWindow* window, int limitMs, QObject* parent);
+
+signals:
+    void exposed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void finish();
+
+    QPointer<QWindow> m_window;
+    bool m_done = false;
 };

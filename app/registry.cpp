@@ -8,7 +8,7 @@
 #include "app/form.h"
 #include "common/values.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -123,6 +123,12 @@ void restoreMinimised()
     for (const auto& form : windows) {
         if (form && form->isMinimized())
             form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    }
+    // An open message box comes back above its window, with the keyboard.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box->isMinimized()) {
+        box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+        box->raise();
+        box->activateWindow();
     }
 }
 

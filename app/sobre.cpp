@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -81,6 +82,7 @@ constexpr ControlRow sobreRows[] = {
 
 Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m_timer(new QTimer(this))
 {
+    setWindowFlags(Qt::Dialog);
     setClosable(false);
     setWindowTitle(QStringLiteral("  About Vimbo!"));
     setWindowIcon(pictures::windowIcon());
@@ -94,6 +96,7 @@ Sobre::Sobre() : Form(QStringLiteral("sobre"), QSize(5445, 3405), 0x00C0C0C0), m
         ui.frames[n]->setPicture(pictures::aboutFrame(int(n)));
     ui.information->setPicture(pictures::informationSign());
     ui.information->setCursor(Qt::PointingHandCursor);
+    ui.information->setPressable(true);
 
     connect(ui.ok, &QPushButton::clicked, this, [this] { registry::unload(this); });
     connect(ui.information, &ImageBox::clicked, this,
@@ -113,6 +116,18 @@ void Sobre::load()
     setCursor(Qt::ArrowCursor);
     ui.ok->setVisible(true);
     ui.ok->setEnabled(true);
+}
+
+bool Sobre::event(QEvent* event)
+{
+    // The box belongs to the main menu that opens it: the window manager keeps it above the menu,
+    // also when the menu is clicked. The owner is named once the box's window exists and before
+    // it is mapped (Qt names a window's owner to X11 for dialogs alone).
+    if (event->type() == QEvent::WinIdChange && windowHandle() && !windowHandle()->transientParent()) {
+        if (Form* menu = registry::find(QStringLiteral("alap")); menu && menu->windowHandle())
+            windowHandle()->setTransientParent(menu->windowHandle());
+    }
+    return Form::event(event);
 }
 
 void Sobre::Timer2_Timer()

@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void Timer2_Timer();
     static QString informationText();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     SobreControls ui;
     QTimer* m_timer;

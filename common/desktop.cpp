@@ -85,9 +85,14 @@ double contrastRatio(quint32 rgb1, quint32 rgb2)
 quint32 greyedText(quint32 background, quint32 enabledText)
 {
     constexpr quint32 classicGrey = 0x808080;
-    constexpr double wanted = 3.0;
     background &= 0xFFFFFF;
     enabledText &= 0xFFFFFF;
+    // Text to be read needs 4.5:1; the grey must also stay plainly lighter than the enabled text
+    // (1.25:1 between them). Contrasts multiply along the way from the background to the text, so
+    // colours that cannot give both, such as white on red, get a grey of 3:1.
+    constexpr double readable = 4.5;
+    constexpr double lighter = 1.25;
+    const double wanted = contrastRatio(enabledText, background) >= readable * lighter ? readable : 3.0;
     // The grey must lie on the enabled text's side of the background; on a dark background with
     // light text the start is the background's own mirror image.
     const bool darkText = luminance(enabledText) <= luminance(background);

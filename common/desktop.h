@@ -42,7 +42,8 @@ double contrastRatio(quint32 rgb1, quint32 rgb2);
 
 // The colour of greyed (disabled) text on a background, both 0xRRGGBB: the classic grey
 // #808080, moved towards the enabled text's colour as far as the background needs for a
-// contrast of 3:1. It stays between the background and the enabled text.
+// contrast of 4.5:1, the contrast of text that must be read (3:1 where the enabled text itself
+// reads at less than 5.6:1). It stays between the background and the enabled text.
 quint32 greyedText(quint32 background, quint32 enabledText);
 
 } // namespace desktop

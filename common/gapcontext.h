@@ -20,7 +20,8 @@ struct TextPiece
 };
 
 // The fixed text next to `gap`, the gap itself read as "…": at most `wordsBefore` words back
-// and `wordsAfter` words on, neither reaching past another gap. Empty for a gap not in the text.
+// and `wordsAfter` words on. Each side stops at another gap, unless it has no word of the text
+// yet: then it names that gap and goes on past it. Empty for a gap not in the text.
 QString gapContext(const QList<TextPiece>& text, int gap, int wordsBefore = 6, int wordsAfter = 4);
 
 // The description of a gap: its context, and whether it has been answered right.

@@ -18,6 +18,12 @@ inline const QString newline = QStringLiteral("\r\n");
 inline const QString solutionPrefix = QStringLiteral("The correct solution is: ");
 // The caption of Start once a run of exercise 2 to 6 has ended.
 inline const QString captionRestart = QStringLiteral("&Restart");
+// What a screen reader says after a right answer, with the next item: the keyboard stays where it
+// was, and the learner hears the one with the other.
+inline QString afterRightAnswer(const QString& item)
+{
+    return QStringLiteral("Right. ") + item;
+}
 // The exercise (2, 3 or 4) that tevu2 is to show; tevu5 re-uses it for its current gap.
 inline short selector = 0;
 // Exercise 6: 1 while the current gap's text has changed since it was last judged or since Start.

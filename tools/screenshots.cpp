@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
-#include <memory>
-#include <random>
 
 static void save(Form* form, const QString& folder, const QString& file)
 {
@@ -30,9 +28,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
     fonts::setUpLook();
     registry::addProgramWindows();
-    // The same draws in every run, so that two runs of one build give the same pictures.
-    auto engine = std::make_shared<std::mt19937>(14);
-    common::setRandomSource([engine] { return double((*engine)()) / 4294967296.0; });
+    // The same items every time: the first of each run that is not yet done.
+    common::setRandomSource([] { return 0.0; });
     // No message box may hold the tool up.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

@@ -16,13 +16,20 @@ public:
     explicit ImageBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }
+    // A picture that does something when clicked is a button for the keyboard too: it takes the
+    // focus by Tab, Space or Enter presses it, and a screen reader offers it as a button.
+    void setPressable(bool pressable);
+    bool isPressable() const { return m_pressable; }
+    void press() { emit clicked(); }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap m_picture;
+    bool m_pressable = false;
 };

@@ -127,11 +127,19 @@ void TextBox::setText(const QString& text)
 {
     if (text == toPlainText())
         return;
+    // A caret at the end stays at the end of the new text, so that a box that gets the focus
+    // next finds it where its focus step puts it. A screen reader that hears of a caret move
+    // while a box takes the focus, before the focus itself, takes the box as already focused
+    // and never says it.
+    const QTextCursor old = textCursor();
+    const bool atEnd = old.atEnd() && !old.hasSelection();
     wrapFor(text);
     // The font is fitted to the new text before it goes in, so that it is laid out only once.
     fitText(text);
     const QScopedValueRollback chosen(m_wrapChosen, true);
     setPlainText(text);
+    if (atEnd)
+        moveCaretToEnd();
     m_freshLines = 0;
 }
 
@@ -285,6 +293,9 @@ Qt::Alignment TextBox::textAlignment() const
 void TextBox::moveCaretToEnd()
 {
     QTextCursor cursor = textCursor();
+    // A caret left where it is tells a screen reader of no move.
+    if (cursor.atEnd() && !cursor.hasSelection())
+        return;
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
 }

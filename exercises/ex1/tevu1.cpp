@@ -6,6 +6,7 @@
 
 #include "app/feedback.h"
 #include "common/hungariankey.h"
+#include "common/values.h"
 #include "speech/spoken.h"
 
 #include <QPushButton>
@@ -150,7 +151,7 @@ void Tevu1::Command1_Click()
     const std::optional<QString> word = m_run.start();
     if (!word)
         return;
-    showWord(*word);
+    showWord(*word, false);
     readAloud(*word);
     ui.start->setEnabled(false);
     ui.next->setEnabled(true);
@@ -187,7 +188,7 @@ void Tevu1::acceptanswer(const ex1::NextResult& result)
     ui.word->setText({});
     ui.suffix->setText({});
     if (result.outcome == ex1::Outcome::NextWord) {
-        showWord(result.word);
+        showWord(result.word, true);
         readAloud(speech::utterance({result.accepted, result.word}));
         return;
     }
@@ -212,8 +213,14 @@ void Tevu1::Text1_GotFocus()
     ui.word->moveCaretToEnd();
 }
 
-void Tevu1::showWord(const QString& word)
+// The learner types at the suffix box, so it is described by the word on show: a screen reader
+// says it as the box takes the focus, or as it changes while the box has it.
+void Tevu1::showWord(const QString& word, bool afterRight)
 {
     ui.word->setText(word);
+    ui.suffix->setAccessibleDescription(word);
     ui.suffix->setFocus();
+    // The focus stays where it is after a right answer: the learner hears of both.
+    if (afterRight)
+        announce(common::afterRightAnswer(word));
 }

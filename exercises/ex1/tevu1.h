@@ -40,7 +40,7 @@ private:
     void Text1_GotFocus();
     void acceptanswer(const ex1::NextResult& result);
     void rejectanswer();
-    void showWord(const QString& word);
+    void showWord(const QString& word, bool afterRight);
 
     Tevu1Controls ui;
     ex1::Tevu1Run m_run;

@@ -236,6 +236,8 @@ void Tevu2::load()
     loadFrame();
     const int selector = m_run.selector();
     ui.instruction->setText(ex234::openingInstruction(selector));
+    // Start is where the keyboard is as an exercise begins; a screen reader says which one.
+    ui.start->setAccessibleDescription(ui.instruction->text());
     setWindowTitle(common::apptitle + ex234::titleSuffix(selector));
     showExerciseBoxes(selector == 3);
     goToButton(selector)->setEnabled(false);
@@ -283,7 +285,7 @@ void Tevu2::Enabl()
         goToButton(exercise)->setEnabled(true);
 }
 
-void Tevu2::showItem(const ex234::Tevu2Display& display)
+void Tevu2::showItem(const ex234::Tevu2Display& display, bool afterRight)
 {
     const auto put = [](QWidget* widget, const std::optional<QString>& text) {
         if (!text)
@@ -300,17 +302,26 @@ void Tevu2::showItem(const ex234::Tevu2Display& display)
     put(ui.label3, display.label3);
     put(ui.label6, display.label6);
     put(ui.label7, display.label7);
-    // A screen reader gives the item on show along with the answer box.
-    const QString question = QStringList{ui.label7->text(), ui.label3->text(), ui.label6->text()}
-                                 .filter(QRegularExpression(QStringLiteral("\\S")))
-                                 .join(u' ');
-    ui.sentence->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
     // szemely: the person of the exercise-3 item on show.
     if (display.picture >= 1 && display.picture <= 5) {
         szemcsere();
         ui.images[size_t(display.picture)]->show();
     }
+    describeSentenceBox();
     describeVerbBox();
+    if (afterRight)
+        announce(common::afterRightAnswer(m_run.selector() == 3 ? ui.verb->accessibleDescription()
+                                                                : ui.sentence->accessibleDescription()));
+}
+
+// A screen reader gives the item on show along with the answer box: it says it as the box takes
+// the focus, or as it changes while the box has it.
+void Tevu2::describeSentenceBox()
+{
+    const QString question = QStringList{ui.label7->text(), ui.label3->text(), ui.label6->text()}
+                                 .filter(QRegularExpression(QStringLiteral("\\S")))
+                                 .join(u' ');
+    ui.sentence->setAccessibleDescription(question.isEmpty() ? QStringLiteral("Type your answer sentence") : question);
 }
 
 // A screen reader gives the verb box with the question around it and the person on show.
@@ -357,15 +368,17 @@ void Tevu2::Command1_Click()
     const ex234::StartResult started = m_run.start();
     if (started.clearHistory)
         ui.history->setText(QString());
-    showItem(m_run.display());
-    readAloud(m_run.spokenItem());
     if (started.offerPlus)
         ui.plus->show();
     if (started.showPlusNote) {
         ui.plusNote->show();
         showExerciseBoxes(true);
     }
+    // The answer box takes the focus before it shows the item: a screen reader that hears of its
+    // text and caret first takes it as focused already, and never says it.
     focusAnswer();
+    showItem(m_run.display());
+    readAloud(m_run.spokenItem());
     ui.start->setEnabled(false);
 }
 
@@ -410,7 +423,7 @@ void Tevu2::rightanswer(const ex234::NextResult& result)
     readAloud(speech::utterance({result.accepted, m_run.spokenItem()}));
     switch (result.outcome) {
     case ex234::NextOutcome::NextItem:
-        showItem(m_run.display());
+        showItem(m_run.display(), true);
         focusAnswer();
         break;
     case ex234::NextOutcome::Accomplished:
@@ -484,6 +497,7 @@ void Tevu2::Plus_Click()
     for (QLabel* label : {ui.label3, ui.label6, ui.label7})
         label->setText(QString());
     ui.plus->hide();
+    describeSentenceBox();
     describeVerbBox();
 }
 
@@ -496,6 +510,7 @@ void Tevu2::switchExercise(int exercise)
     m_run.switchTo(exercise);
     ui.plus->show();
     ui.instruction->setText(ex234::switchInstruction(exercise));
+    ui.start->setAccessibleDescription(ui.instruction->text());
     setWindowTitle(common::apptitle + ex234::titleSuffix(exercise));
     Enabl();
     goToButton(exercise)->setEnabled(false);
@@ -512,6 +527,7 @@ void Tevu2::switchExercise(int exercise)
         ui.label7->setVisible(exercise == 4);
     }
     showExerciseBoxes(exercise == 3);
+    describeSentenceBox();
     describeVerbBox();
     ui.history->setText(QString());
     ui.start->setEnabled(true);

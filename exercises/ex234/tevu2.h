@@ -64,7 +64,7 @@ private:
     void Command8_Click();
     void Plus_Click();
 
-    void showItem(const ex234::Tevu2Display& display);
+    void showItem(const ex234::Tevu2Display& display, bool afterRight = false);
     void focusAnswer();
     void addHistory(const QString& lines);
     void rightanswer(const ex234::NextResult& result);
@@ -72,6 +72,7 @@ private:
     void accomplished();
     void vege();
     void showExerciseBoxes(bool exercise3);
+    void describeSentenceBox();
     void describeVerbBox();
 
     TextBox* answerBox() const;

@@ -202,6 +202,13 @@ Tevu5::Tevu5() : ExerciseWindow(frame), m_run(common::selector)
         box->setKeyTable(common::hungariankey);
         connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
     }
+    // On Linux Qt names a combo box by the text in it, and a screen reader reads it by its label:
+    // this one labels the person box for the ear alone ("Whose story: Miklósék").
+    auto* personLabel = new QLabel(QStringLiteral("Whose story:"), client());
+    personLabel->setObjectName(QStringLiteral("personLabel"));
+    personLabel->setBuddy(ui.person);
+    personLabel->adjustSize();
+    personLabel->hide();
     connect(ui.start, &QPushButton::clicked, this, &Tevu5::Command1_Click);
     connect(ui.next, &QPushButton::clicked, this, &Tevu5::Command2_Click);
     connect(ui.solution, &QPushButton::clicked, this, &Tevu5::Command4_Click);

@@ -398,6 +398,26 @@ void Tevu6::gapwrong()
     common::message(QMessageBox::Critical, ex6::msgGapWrong);
 }
 
+// Tab, Shift+Tab or a gap disabled with the focus in it, where the wrap button would be next:
+// the focus goes straight on to where the button sends it. A screen reader hears of the gap
+// alone, and never of a button that had the focus already gone by the time it is read.
+bool Tevu6::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget();
+    QWidget* to = from;
+    do
+        to = to ? (next ? to->nextInFocusChain() : to->previousInFocusChain()) : nullptr;
+    while (to && to != from && !(to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)));
+    // The gap being left may itself be the first open one; the button then takes the focus, and
+    // decides once that gap has been judged.
+    const std::optional<int> target = m_run.wrapTarget();
+    if (to == ui.wrap && from != ui.wrap && target && gap(*target) != from) {
+        gap(*target)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return ExerciseWindow::focusNextPrevChild(next);
+}
+
 bool Tevu6::Command9_GotFocus()
 {
     const std::optional<int> target = m_run.wrapTarget();

@@ -39,6 +39,7 @@ protected:
     QWidget* focusBox() const override;
     QString spokenItem() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Command1_Click();

@@ -14,14 +14,11 @@ import sys
 import time
 
 import pyatspi
+from atspitree import SUFFIX_KEYS, WORD_KEYS, application, descendants, find, text_of
 
 # The names of controls inside the program: a screen reader must never say one.
 CONTROL_NAME = re.compile(
     r"^(Text|Label|Command|Image|Line|SSPanel|Panel3D|Combo|AniButton|AniPushButton|Plus|Timer)\d*(\(\d+\))?$")
-
-# The keys that the answer boxes turn into Hungarian letters as they are typed.
-WORD_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\"}
-SUFFIX_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "\\", "ö": "[", "ő": "-", "ú": "/", "ü": "]", "ű": "="}
 
 KEYSYM = {"\b": 0xFF08, "\n": 0xFF0D}
 
@@ -44,50 +41,12 @@ def wait_for(what, find, timeout=15.0):
     fail("timed out waiting for " + what)
 
 
-def descendants(node, depth=0):
-    if node is None or depth > 12:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(i), depth + 1)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def find(root, role, name=None, test=None):
-    for node in descendants(root):
-        if node.getRole() != role or not showing(node):
-            continue
-        if name is not None and node.name != name:
-            continue
-        if test is not None and not test(node):
-            continue
-        return node
-    return None
-
-
 def window(app, title_end):
     return find(app, pyatspi.ROLE_FRAME, test=lambda f: f.name.endswith(title_end))
 
 
 def press(button):
     button.queryAction().doAction(0)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def type_keys(keys):

@@ -61,5 +61,7 @@ pids+=($!)
 
 # Qt's bridge talks to the AT-SPI bus even though no screen reader has said it is running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+# The scripts share a module; its compiled copy is not left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 unset WAYLAND_DISPLAY
-timeout 120 $python "$script" "$program"
+timeout "${VIMBO_DESKTOP_TIMEOUT:-120}" $python -u "$script" "$program"

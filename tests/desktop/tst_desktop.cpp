@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,8 +22,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -140,15 +145,116 @@ bool shownAboveBackground(WId window)
            stacking.indexOf(window) > stacking.indexOf(background) && stacking.indexOf(background) >= 0;
 }
 
+// Starts the program itself with the platform left to it, and settings added to its environment.
+bool startVimbo(QProcess& vimbo, const QStringList& settings)
+{
+    const QString program = qEnvironmentVariable("VIMBO_PROGRAM");
+    if (program.isEmpty())
+        qWarning("VIMBO_PROGRAM names the program");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    vimbo.setProcessEnvironment(environment);
+    vimbo.start(program, {});
+    return vimbo.waitForStarted();
+}
+
+// The program's main menu on the X server, once it shows.
+QList<WId> menuOnX(const QProcess& vimbo)
+{
+    QList<WId> windows;
+    const QString out = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                        QStringLiteral("--pid"), QString::number(vimbo.processId()),
+                                                        QStringLiteral("--name"), QStringLiteral("14. lecke")});
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
+        windows.append(WId(line.trimmed().toULongLong()));
+    return windows;
+}
+
+// Whether the window manager stacks one window above another.
+bool stackedAbove(WId upper, WId lower)
+{
+    const QList<WId> stacking = windowList("_NET_CLIENT_LIST_STACKING"); // bottom first
+    return stacking.indexOf(lower) >= 0 && stacking.indexOf(upper) > stacking.indexOf(lower);
+}
+
+// The screen as the compositor shows it, where it has a tool that takes a picture of it.
+QImage screenshot()
+{
+    const QString shooter = qEnvironmentVariable("VIMBO_SCREENSHOOTER");
+    QTemporaryDir folder;
+    QProcess tool;
+    tool.setWorkingDirectory(folder.path());
+    tool.start(shooter, {});
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    const QStringList pictures = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return pictures.isEmpty() ? QImage() : QImage(folder.filePath(pictures.first()));
+}
+
+// Whether the middle of the screen, where the program centres its windows, shows the background
+// (its colour &H00E0E0E0&) rather than a window over it.
+bool middleShowsBackground(const QImage& screen)
+{
+    int covered = 0;
+    const QPoint middle = screen.rect().center();
+    for (int y = middle.y() - 40; y < middle.y() + 40; ++y) {
+        for (int x = middle.x() - 40; x < middle.x() + 40; ++x)
+            covered += (screen.pixel(x, y) & 0xFFFFFF) == 0xE0E0E0;
+    }
+    return covered >= 80 * 80 / 2;
+}
+
+// Whether the learner sees a window over the background: on the screen where the compositor
+// takes pictures of it (for windows of other colours than the background's), else in the window
+// manager's stacking order.
+bool seenAboveBackground(WId window, WId background)
+{
+    if (qEnvironmentVariableIsEmpty("VIMBO_SCREENSHOOTER"))
+        return stackedAbove(window, background);
+    const QImage screen = screenshot();
+    return !screen.isNull() && !middleShowsBackground(screen);
+}
+
+bool exposed(QWidget* window)
+{
+    return QTest::qWaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, deadline);
+}
+
+// The program started and a window opened from its main menu, once the menu is on the screen.
+// A column "name" with a row for each of the windows.
+void windows_data(std::initializer_list<const char*> names)
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : names)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 Form* openWindow(const QString& name)
 {
     Form* menu = uitest::startProgram();
+    if (!exposed(menu))
+        return nullptr;
     if (name == QLatin1String("alap"))
         return menu;
     if (name == QLatin1String("sobre"))
         return registry::show(name);
     registry::open(menu, name, name == QLatin1String("tevu2") ? std::optional<short>(2) : std::nullopt);
     return uitest::window(name);
+}
+
+// Exercise 1 started with the keys of the X server, a wrong answer typed into its answer box.
+void startWithWrongAnswer(Form*& form, QWidget*& answer)
+{
+    form = openWindow(QStringLiteral("tevu1"));
+    QVERIFY(form && exposed(form));
+    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
+    answer = form->control(QStringLiteral("Text2"));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
+    xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+    QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
 }
 
 // Waits until the window manager has framed the window and the window has come to rest.
@@ -167,19 +273,23 @@ bool settled(Form* form)
 }
 
 // Closes the next message box with a key pressed through the X server once the box has the
-// window manager's focus; a box still open at the deadline is closed from inside.
+// window manager's focus, and types on at once what is given; a box still open at the deadline
+// is closed from inside.
 class BoxCloser : public QObject
 {
 public:
-    BoxCloser()
+    explicit BoxCloser(const QString& typedAfter = {})
     {
         m_timer.setInterval(50);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, typedAfter] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->isVisible() && activeWindow() == box->winId()) {
                 m_text = box->text();
                 m_timer.stop();
-                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                QStringList keys{QStringLiteral("key"), QStringLiteral("Return")};
+                if (!typedAfter.isEmpty())
+                    keys << QStringLiteral("type") << typedAfter;
+                xdotool(keys);
             } else if (m_started.elapsed() > deadline) {
                 m_timer.stop();
                 if (box)
@@ -195,6 +305,33 @@ private:
     QTimer m_timer;
     QElapsedTimer m_started;
     QString m_text;
+};
+
+// Runs a script once a message box is open, from a timer inside the box's event loop, so that the
+// script can wait for what the window manager does while the box is up. A box still open at the
+// deadline is closed from inside.
+class OnBox : public QObject
+{
+public:
+    explicit OnBox(std::function<void(QWidget*)> script) : m_script(std::move(script))
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box->isVisible() && m_script) {
+                m_started.start();
+                std::exchange(m_script, {})(box);
+            } else if (box && m_started.isValid() && m_started.elapsed() > 2 * deadline) {
+                static_cast<QMessageBox*>(box)->done(0);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget*)> m_script;
+    QTimer m_timer;
+    QElapsedTimer m_started;
 };
 
 } // namespace
@@ -218,34 +355,57 @@ private slots:
         QVERIFY(!qgetenv("WAYLAND_DISPLAY").isEmpty());
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
-        const QString program = qEnvironmentVariable("VIMBO_PROGRAM");
-        QVERIFY2(!program.isEmpty(), "VIMBO_PROGRAM names the program");
         QProcess vimbo;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        vimbo.setProcessEnvironment(environment);
-        vimbo.start(program, {});
-        QVERIFY(vimbo.waitForStarted());
-        const QString pid = QString::number(vimbo.processId());
-        const bool onX = QTest::qWaitFor(
-            [&] {
-                return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"), pid,
-                                                        QStringLiteral("--name"), QStringLiteral("14. lecke")})
-                            .trimmed()
-                            .isEmpty();
-            },
-            deadline);
+        QVERIFY(startVimbo(vimbo, {}));
+        const bool onX = QTest::qWaitFor([&] { return !menuOnX(vimbo).isEmpty(); }, deadline);
         vimbo.kill();
         vimbo.waitForFinished();
         QVERIFY2(onX, "the program's main menu did not show on the X server");
     }
 
-    void frameCentred_data()
+    // The windows name the desktop entry the program is installed with: their X11 class is the
+    // entry's StartupWMClass, and their Wayland app_id is the entry's file name.
+    void windowsMatchTheirDesktopEntry()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"alap", "tevu1", "tevu2", "sobre"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        const QString entryPath = qEnvironmentVariable("VIMBO_DESKTOP_ENTRY");
+        QFile entry(entryPath);
+        QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text), "VIMBO_DESKTOP_ENTRY names the desktop entry");
+        QString wmClass;
+        for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+            if (line.startsWith(QLatin1String("StartupWMClass=")))
+                wmClass = line.section(u'=', 1).trimmed();
+        }
+        QVERIFY2(!wmClass.isEmpty(), "the entry has no StartupWMClass");
+
+        QProcess onX;
+        QVERIFY(startVimbo(onX, {}));
+        WId menu = 0;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = menuOnX(onX).value(0)) != 0; }, deadline));
+        const QStringList names = ::property(menu, "WM_CLASS").remove(u'"').split(QStringLiteral(", "));
+        onX.kill();
+        onX.waitForFinished();
+        QCOMPARE(names.value(1), wmClass);
+
+        // libwayland's own log of what the program asks of the compositor.
+        QProcess onWayland;
+        QVERIFY(
+            startVimbo(onWayland, {QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DEBUG=client")}));
+        static const QRegularExpression appId(QStringLiteral("set_app_id\\(\"([^\"]*)\"\\)"));
+        QString log;
+        QRegularExpressionMatch found;
+        const bool asked = QTest::qWaitFor(
+            [&] {
+                log += QString::fromLocal8Bit(onWayland.readAllStandardError());
+                return (found = appId.match(log)).hasMatch();
+            },
+            deadline);
+        onWayland.kill();
+        onWayland.waitForFinished();
+        QVERIFY2(asked, "the program set no app_id");
+        QCOMPARE(found.captured(1) + QStringLiteral(".desktop"), QFileInfo(entryPath).fileName());
     }
+
+    void frameCentred_data() { windows_data({"alap", "tevu1", "tevu2", "sobre"}); }
     void frameCentred()
     {
         QFETCH(QString, name);
@@ -350,21 +510,119 @@ private slots:
         QCOMPARE(outerRect(form->winId()), place);
     }
 
-    // A wrong answer's message box, closed with Enter through the X server: the window manager
-    // alone gives the window back the keyboard, and what the learner types next goes into the
-    // answer box.
+    // The background stays below every window the program opens, also where the window manager
+    // ignores stays-below and always-on-top: the main menu at the start, a window it opens, and
+    // the About box over the main menu.
+    void windowsShowAboveBackground_data() { windows_data({"alap", "tevu1", "tevu5", "sobre"}); }
+    void windowsShowAboveBackground()
+    {
+        QFETCH(QString, name);
+        Form* form = openWindow(name);
+        QVERIFY(form && exposed(form));
+        QVERIFY(exposed(uitest::window(QStringLiteral("hatter"))));
+        QTest::qWait(500); // what the compositor stacks once both are mapped
+        QVERIFY2(seenAboveBackground(form->winId(), uitest::window(QStringLiteral("hatter"))->winId()),
+                 "the background covers the window");
+        if (name == QLatin1String("sobre")) {
+            Form* menu = uitest::window(QStringLiteral("alap"));
+            QVERIFY(qEnvironmentVariableIsSet("VIMBO_SCREENSHOOTER") || stackedAbove(form->winId(), menu->winId()));
+        }
+    }
+
+    // The program started as the learner starts it, five times: its main menu shows above the
+    // maximised background every time.
+    void menuAboveBackgroundAtStart()
+    {
+        for (int start = 0; start < 5; ++start) {
+            QProcess vimbo;
+            QVERIFY(startVimbo(vimbo, {}));
+            auto shown = [&](const char* title) {
+                const QString out =
+                    run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(vimbo.processId()), QStringLiteral("--name"),
+                         QString::fromLatin1(title)});
+                return WId(out.section(u'\n', 0, 0).trimmed().toULongLong());
+            };
+            WId menu = 0;
+            WId background = 0;
+            const bool mapped = QTest::qWaitFor(
+                [&] { return (menu = shown("14. lecke")) && (background = shown("V I M B O")); }, deadline);
+            QTest::qWait(700); // what the compositor stacks once both are mapped
+            const bool above = mapped && seenAboveBackground(menu, background);
+            vimbo.kill();
+            vimbo.waitForFinished();
+            QVERIFY2(mapped, "the program's windows did not show");
+            QVERIFY2(above, qPrintable(QStringLiteral("start %1: the background covers the main menu").arg(start + 1)));
+        }
+    }
+
+    // The learner minimises a wrong answer's message box with its title bar's button, and openbox
+    // minimises its window with it. A click on the background brings back both, the box above its
+    // window and with the keyboard, so that Enter closes it.
+    void minimisedMessageBoxComesBack()
+    {
+        Form* form = nullptr;
+        QWidget* answer = nullptr;
+        startWithWrongAnswer(form, answer);
+        if (QTest::currentTestFailed())
+            return;
+        // What follows runs inside the box's own event loop, from a timer.
+        QString failed;
+        bool done = false;
+        OnBox script([&](QWidget* box) {
+            done = true;
+            const WId boxId = box->winId();
+            if (!QTest::qWaitFor([&] { return activeWindow() == boxId; }, deadline))
+                return void(failed = QStringLiteral("the box did not get the keyboard"));
+            xdotool({QStringLiteral("windowminimize"), id(boxId)});
+            if (!QTest::qWaitFor([&] { return !xGeometry(boxId).viewable; }, deadline))
+                return void(failed = QStringLiteral("the box was not minimised"));
+            clickAt(QPoint(20, 1000)); // on the background, away from every window
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return xGeometry(boxId).viewable && shownAboveBackground(form->winId()) &&
+                               stackedAbove(boxId, form->winId()) && activeWindow() == boxId;
+                    },
+                    deadline))
+                failed = QStringLiteral("the box and its window did not come back");
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(QTest::qWaitFor([&] { return done && !QApplication::activeModalWidget(); }, 3 * deadline),
+                 "no message box came up and was closed with Enter");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A click on the main menu leaves the About box above it.
+    void aboutBoxStaysAboveMenu()
+    {
+        Form* menu = openWindow(QStringLiteral("alap"));
+        QVERIFY(settled(menu));
+        Form* about = registry::show(QStringLiteral("sobre"));
+        QVERIFY(settled(about));
+        QVERIFY(stackedAbove(about->winId(), menu->winId()));
+        const QPoint onMenu = menu->client()->mapToGlobal(QPoint(8, menu->client()->height() - 8));
+        QVERIFY(!outerRect(about->winId()).contains(onMenu));
+        clickAt(onMenu);
+        QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == menu->winId(); }, deadline),
+                 "the click did not reach the main menu");
+        QTest::qWait(300); // what the window manager restacks after the click
+        QVERIFY2(stackedAbove(about->winId(), menu->winId()), "the About box fell behind the main menu");
+    }
+
+    // A wrong answer's message box, closed with Enter through the X server, and the learner types
+    // on at once: the window manager gives the window the keyboard back, and the key typed after
+    // the box goes into the answer box.
     void focusBackAfterMessageBox()
     {
-        Form* form = openWindow(QStringLiteral("tevu1"));
-        QVERIFY(settled(form));
-        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == form->winId(); }, deadline));
-        xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}); // Start
-        auto* answer = form->control(QStringLiteral("Text2"));
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == answer; }, deadline));
-        xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
-        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer).endsWith(QStringLiteral("xyz")); }, deadline));
+        Form* form = nullptr;
+        QWidget* answer = nullptr;
+        startWithWrongAnswer(form, answer);
+        if (QTest::currentTestFailed())
+            return;
 
-        BoxCloser closer;
+        BoxCloser closer(QStringLiteral("q")); // typed on straight after the Enter that closes the box
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY2(
             QTest::qWaitFor([&] { return !closer.text().isEmpty() && !QApplication::activeModalWidget(); }, deadline),
@@ -373,9 +631,9 @@ private slots:
             QTest::qWaitFor([&] { return activeWindow() == form->winId() && QApplication::focusWidget() == answer; },
                             deadline),
             "the window did not get the keyboard back");
-        const QString before = uitest::text(answer);
-        xdotool({QStringLiteral("type"), QStringLiteral("q")});
-        QVERIFY(QTest::qWaitFor([&] { return uitest::text(answer) == before + u'q'; }, deadline));
+        // The wrong answer's handler clears the box once the box has closed; the key comes after.
+        QVERIFY2(QTest::qWaitFor([&] { return uitest::text(answer) == QStringLiteral("q"); }, deadline),
+                 qPrintable(QStringLiteral("the key typed after the box is lost: %1").arg(uitest::text(answer))));
     }
 };
 

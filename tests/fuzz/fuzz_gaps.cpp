@@ -120,8 +120,9 @@ void driveSp(Input& in)
     fuzz::check(done.size() <= text.size(), "replacing never lengthens the text", text, done);
 }
 
-// Fixed pieces of marked words and gaps; the context of a gap holds only words of the pieces
-// between its neighbouring gaps, so neither another gap nor a control's name can be read out.
+// Fixed pieces of marked words and gaps; the context of a gap holds only words of the pieces, a
+// word broken over two pieces read whole, and the names of gaps it reaches past ("gap 3"), so
+// no control's name can be read out.
 void driveContext(Input& in)
 {
     QList<common::TextPiece> pieces;
@@ -130,7 +131,7 @@ void driveContext(Input& in)
         if (in.byte() % 3 == 0)
             pieces.append({QString(), int(in.byte() % 8)});
         else
-            pieces.append({in.byte() % 2 ? in.text() : QStringLiteral("w%1 x%1").arg(i), -1});
+            pieces.append({in.byte() % 2 ? in.text() : QStringLiteral("w%1 x%1-").arg(i), -1});
     }
     const int gap = int(in.byte() % 10) - 1;
     const int wordsBefore = in.byte() % 8;
@@ -143,18 +144,35 @@ void driveContext(Input& in)
         fuzz::check(context.isEmpty(), "a gap not in the text has no context", context);
         return;
     }
-    QStringList near;
-    for (qsizetype i = at - 1; i >= 0 && pieces[i].gap < 0; --i)
-        near.append(pieces[i].text);
-    for (qsizetype i = at + 1; i < pieces.size() && pieces[i].gap < 0; ++i)
-        near.append(pieces[i].text);
-    const QStringList nearWords = near.join(u' ').simplified().split(u' ', Qt::SkipEmptyParts);
+    // The words the context may hold: those of the pieces, each piece's last word joined to the
+    // next piece's first, and the gaps' names.
+    QStringList known{QStringLiteral("…"), QStringLiteral("gap")};
+    QString previousLast;
+    for (const common::TextPiece& piece : pieces) {
+        if (piece.gap >= 0) {
+            known.append(QString::number(piece.gap + 1));
+            previousLast.clear();
+            continue;
+        }
+        const QStringList words = piece.text.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        known.append(words);
+        const bool broken = previousLast.size() >= 2 && previousLast.endsWith(u'-') &&
+                            previousLast.at(previousLast.size() - 2).isLetter() && words.first().at(0).isLower();
+        const QString whole = broken ? previousLast.chopped(1) + words.first() : QString();
+        if (broken)
+            known.append(whole);
+        previousLast = broken && words.size() == 1 ? whole : words.last();
+    }
     const QStringList words = context.split(u' ', Qt::SkipEmptyParts);
     fuzz::check(words.count(QStringLiteral("…")) >= 1, "the gap itself is read as an ellipsis", context);
     fuzz::check(words.size() <= wordsBefore + 1 + wordsAfter, "the context keeps to its words", context);
     for (const QString& word : words)
-        fuzz::check(word == QStringLiteral("…") || nearWords.contains(word),
-                    "the context holds only the words next to its gap", word, context);
+        fuzz::check(known.contains(word), "the context holds only words of the text and gaps' names", word, context);
+    QStringList near;
+    for (const common::TextPiece& piece : pieces)
+        near.append(piece.text);
     fuzz::check(!context.contains(QStringLiteral("Text")) || near.join(u' ').contains(QStringLiteral("Text")),
                 "the context holds no control's name", context);
     const bool right = in.byte() % 2;

@@ -9,6 +9,7 @@
 #include "exercises/ex234/tevu2.h"
 #include "support/scriptedrandom.h"
 #include "support/uitest.h"
+#include "widgets/announcer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -75,7 +76,11 @@ private slots:
     void controls();
     void decorationsAreSilent();
     void storyFollowsThePerson();
+    void personBoxIsLabelled();
     void newItemIsTold();
+    void rightAnswerIsTold_data();
+    void rightAnswerIsTold();
+    void keysAreRead();
     void rightGapIsTold_data();
     void rightGapIsTold();
 
@@ -215,18 +220,21 @@ void TestAccessibility::controls_data()
     row("End", "alap", 0, false, "Command1", R::Button, u"End"_s, {});
     row("about panel without caption says nothing", "sobre", 0, false, "SSPanel1", R::Border, {}, {});
     row("about title", "sobre", 0, false, "SSPanel2", R::Border, u"Vimbo!"_s, {});
-    row("information sign", "sobre", 0, false, "Image2", R::Graphic, u"More information"_s, {});
+    row("information sign is a button", "sobre", 0, false, "Image2", R::Button, u"More information"_s, {});
     row("word box", "tevu1", 0, true, "Text1", R::EditableText, u"word"_s,
         u"The word on show; edit it where its stem changes"_s);
-    row("suffix box", "tevu1", 0, true, "Text2", R::EditableText, u"suffix"_s,
+    row("suffix box before Start", "tevu1", 0, false, "Text2", R::EditableText, u"suffix"_s,
         u"Type the ending of the word, then press Enter"_s, {});
+    // The learner types at the suffix box: it tells the word on show.
+    row("suffix box tells the word", "tevu1", 0, true, "Text2", R::EditableText, u"suffix"_s, u"hajó"_s, {});
     row("history", "tevu1", 0, false, "Text5", R::EditableText, u"answered words"_s,
         u"The forms answered right in this run"_s, {});
     row("instruction", "tevu1", 0, false, "Label2", R::StaticText, u"1.  Put in the right endings:"_s, {});
     row("key panel says its keys", "tevu1", 0, false, "Label6", R::StaticText, common::keyPanelText(2),
         u"Hungarian letter keys"_s);
     row("go-to button", "tevu1", 0, false, "Command5", R::Button, u"Go to exercise 2"_s, {});
-    row("Start is Start", "tevu2", 2, false, "Command1", R::Button, u"Start"_s, {});
+    row("Start tells the exercise", "tevu2", 2, false, "Command1", R::Button, u"Start"_s,
+        u"2. Answer the questions using the words in brackets."_s);
     row("exercise 2 answer box", "tevu2", 2, false, "Text1", R::EditableText, u"answer box"_s,
         u"Type your answer sentence, then press Enter"_s, {});
     row("exercise 3 verb box before Start", "tevu2", 3, false, "Text2", R::EditableText, u"verb"_s,
@@ -244,7 +252,9 @@ void TestAccessibility::controls_data()
     row("exercise 6 first gap", "tevu6", 0, false, "Text2(0)", R::EditableText, u"Gap 1 of 21"_s,
         u"A magyar … szeretnek jól enni és"_s, {});
     row("exercise 6 gap after a gap", "tevu6", 0, true, "Text2(6)", R::EditableText, u"Gap 7 of 21"_s,
-        u", … . A felnőttek tejeskávé"_s, u"kolbász"_s);
+        u", sajt gap 6 , … . A felnőttek tejeskávé"_s, u"kolbász"_s);
+    row("exercise 6 gap before a broken word", "tevu6", 0, false, "Text2(13)", R::EditableText, u"Gap 14 of 21"_s,
+        u", húst krumpli gap 13 , … vagy főzelék"_s, u"rizs"_s);
     row("exercise 6 piece", "tevu6", 0, false, "Text1(0)", R::EditableText, u"A magyar"_s, {});
     row("exercise 6 wrap button", "tevu6", 0, false, "Command9", R::Button, u"Back to the first open gap"_s, {});
 }
@@ -309,6 +319,16 @@ void TestAccessibility::storyFollowsThePerson()
     QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1(0)"_s));
 }
 
+// Qt names a combo box by its text on Linux; a screen reader says the person box by its label.
+void TestAccessibility::personBoxIsLabelled()
+{
+    QAccessibleInterface* box = of(open(u"tevu5"_s, 0, false), u"Combo1"_s);
+    QVERIFY(box);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->text(QAccessible::Name), u"Whose story:"_s);
+}
+
 // A new item of tevu2 reaches a screen reader: the labels that show it are renamed, the answer
 // box is described anew, and in exercise 3 the person's picture is shown.
 void TestAccessibility::newItemIsTold()
@@ -326,6 +346,9 @@ void TestAccessibility::newItemIsTold()
             QVERIFY(heard(m_heard, QAccessible::NameChanged, u"Label6"_s));
             QVERIFY(of(form, u"Text1"_s)->text(QAccessible::Description).contains(question));
             QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1"_s));
+            // Plus empties the labels: the box no longer tells the question.
+            click(form->control(u"Plus"_s));
+            QCOMPARE(of(form, u"Text1"_s)->text(QAccessible::Description), u"Type your answer sentence"_s);
         } else {
             const QString start = form->control<TextBox>(u"Text3"_s)->text().simplified();
             const QString end = form->control<TextBox>(u"Text5"_s)->text().simplified();
@@ -338,6 +361,70 @@ void TestAccessibility::newItemIsTold()
         }
         unloadAll();
     }
+}
+
+void TestAccessibility::rightAnswerIsTold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("exercise 1") << "tevu1" << 0 << "Command12"
+                                << "Text2";
+    QTest::newRow("exercise 2") << "tevu2" << 2 << "Command8"
+                                << "Text1";
+    QTest::newRow("exercise 3") << "tevu2" << 3 << "Command8"
+                                << "Text2";
+}
+
+// The focus stays in the answer box after a right answer: a notice says that it was right, and
+// the next item, which the box now tells as its description.
+void TestAccessibility::rightAnswerIsTold()
+{
+    QFETCH(QString, name);
+    QFETCH(int, selector);
+    QFETCH(QString, solution);
+    QFETCH(QString, box);
+    Form* form = open(name, selector, true);
+    QVERIFY(form);
+    auto* answerBox = form->control<TextBox>(box);
+    const QString before = of(form, box)->text(QAccessible::Description);
+    click(form->control(solution));
+    const QList<Feedback> shown = m_watch.take();
+    QCOMPARE(shown.size(), 1);
+    QString answer = shown[0].text.mid(common::solutionPrefix.size());
+    if (name == "tevu1"_L1) // the word stays, the ending is typed
+        answer = answer.mid(form->control<TextBox>(u"Text1"_s)->text().size());
+    focus(answerBox);
+    if (selector == 3)
+        answerBox->clear();
+    type(answerBox, keystrokes(answer));
+    m_heard.clear();
+    pressEnter(answerBox);
+    QVERIFY(m_watch.take().isEmpty());
+    const QString description = of(form, box)->text(QAccessible::Description);
+    QVERIFY(description != before);
+    if (name == "tevu1"_L1)
+        QCOMPARE(description, form->control<TextBox>(u"Text1"_s)->text());
+    auto* announcer = form->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(announcer->lastAnnouncement(), u"Right. "_s + description);
+    QVERIFY(heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
+}
+
+// Char shows the key list, and a screen reader reads it out; hidden again, it is not read.
+void TestAccessibility::keysAreRead()
+{
+    Form* form = open(u"tevu1"_s, 0, false);
+    QVERIFY(form);
+    auto* announcer = form->findChild<Announcer*>();
+    QVERIFY(announcer);
+    click(form->control(u"Command11"_s));
+    QCOMPARE(announcer->lastAnnouncement(), form->control<QLabel>(u"Label6"_s)->text());
+    QVERIFY(heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
+    m_heard.clear();
+    click(form->control(u"Command11"_s));
+    QVERIFY(!heard(m_heard, QAccessible::ObjectShow, u"notice"_s));
 }
 
 void TestAccessibility::rightGapIsTold_data()

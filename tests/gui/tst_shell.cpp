@@ -8,6 +8,7 @@
 #include "common/values.h"
 #include "support/uitest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -463,6 +464,16 @@ void TestShell::aboutBox()
             QVERIFY(parts[4].endsWith(':'));
             QVERIFY(parts[5].startsWith(QString(49, ' ')) && parts[5].at(49) != ' ');
         }
+        // The keyboard presses the sign too, and so does a screen reader.
+        auto* sign = sobre->control<ImageBox>("Image2");
+        QVERIFY(sign->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(sign, Qt::Key_Space);
+        QCOMPARE(m_watch.take().size(), 1);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sign);
+        QVERIFY(node && node->actionInterface());
+        QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_watch.take().size(), 1);
         QVERIFY(window("sobre"));
         click(ok);
         settle();

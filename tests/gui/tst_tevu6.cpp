@@ -424,6 +424,11 @@ void TestTevu6::wrapFromLastGap()
     }
     expectNothing();
     QCOMPARE(m_window->run().gapsdone(), 18);
+    // The wrap button sends the focus on without ever holding it.
+    bool wrapFocused = false;
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+        wrapFocused |= now == button("Command9");
+    });
     if (how == "backtab") {
         focus(button("Command3"));
         QTest::keyClick(button("Command3"), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -437,6 +442,8 @@ void TestTevu6::wrapFromLastGap()
         QVERIFY(!gap(20)->isEnabled());
     }
     expectNothing();
+    disconnect(watch);
+    QVERIFY(!wrapFocused);
     QCOMPARE(m_window->focusWidget(), gap(3));
     QCOMPARE(m_window->run().curgap(), 3);
 

@@ -42,7 +42,25 @@ void TestSpokenTexts::context_data()
     QTest::newRow("words back across pieces, at most six")
         << opening << 1 << QStringLiteral("egy nap háromszor esznek: reggel reggeliz … , délben ebédel");
     QTest::newRow("stops at the next gap") << opening << 2 << QStringLiteral(", délben ebédel …");
-    QTest::newRow("a gap right after another and at the end") << opening << 3 << QStringLiteral("…");
+    QTest::newRow("a gap right after another and at the end")
+        << opening << 3 << QStringLiteral(", délben ebédel gap 3 …");
+    // Gap 7 of the reading text of exercise 6 has only a comma between it and gap 6.
+    const QList<TextPiece> meals{
+        {QStringLiteral("vajjal,")}, {{}, 4}, {QStringLiteral(", sajt")},        {{}, 5},
+        {QStringLiteral(",")},       {{}, 6}, {QStringLiteral(". A felnőttek")}, {QStringLiteral("tejeskávé")}};
+    QTest::newRow("past a gap to a word of the text")
+        << meals << 6 << QStringLiteral(", sajt gap 6 , … . A felnőttek tejeskávé");
+    QTest::newRow("a gap with nothing beyond it is not named")
+        << QList<TextPiece>{{QStringLiteral("Ebédre")}, {{}, 0}, {{}, 1}} << 0 << QStringLiteral("Ebédre …");
+    QTest::newRow("a word broken over two pieces is read whole")
+        << QList<TextPiece>{{QStringLiteral("gyümölcs,")},
+                            {{}, 13},
+                            {QStringLiteral("vagy főze-")},
+                            {QStringLiteral("lék. Vacsorára")}}
+        << 13 << QStringLiteral("gyümölcs, … vagy főzelék. Vacsorára");
+    QTest::newRow("a hyphen before a capital stays")
+        << QList<TextPiece>{{{}, 0}, {QStringLiteral("észak-")}, {QStringLiteral("Magyarország")}} << 0
+        << QStringLiteral("… észak- Magyarország");
     QTest::newRow("a gap not in the text") << opening << 7 << QString();
     QTest::newRow("no gap at all") << QList<TextPiece>{{QStringLiteral("text")}} << -1 << QString();
     QTest::newRow("line breaks and runs of spaces read as one space")
