@@ -50,7 +50,10 @@ QStringList requestedFaces(const char* family)
             continue;
         if (resolved[i].isEmpty()) {
             const QString first = QString::fromLatin1(substitutions[i].faces[0]);
-            resolved[i] = QFontDatabase::hasFamily(first) ? QStringList{first} : facesFor(family);
+            // The list of families, read once, not hasFamily(), which asks fontconfig to resolve
+            // each name.
+            static const QStringList installed = QFontDatabase::families();
+            resolved[i] = installed.contains(first) ? QStringList{first} : facesFor(family);
         }
         return resolved[i];
     }
