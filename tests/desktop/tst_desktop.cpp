@@ -576,8 +576,10 @@ private slots:
             if (!QTest::qWaitFor([&] { return activeWindow() == boxId; }, deadline))
                 return void(failed = QStringLiteral("the box did not get the keyboard"));
             xdotool({QStringLiteral("windowminimize"), id(boxId)});
-            if (!QTest::qWaitFor([&] { return !xGeometry(boxId).viewable; }, deadline))
-                return void(failed = QStringLiteral("the box was not minimised"));
+            // openbox minimises the box's window with it; the click comes once both are gone.
+            if (!QTest::qWaitFor([&] { return !xGeometry(boxId).viewable && !xGeometry(form->winId()).viewable; },
+                                 deadline))
+                return void(failed = QStringLiteral("the box and its window were not minimised"));
             clickAt(QPoint(20, 1000)); // on the background, away from every window
             if (!QTest::qWaitFor(
                     [&] {
