@@ -17,8 +17,18 @@
 #include <QWindow>
 #include <algorithm>
 
-Form::Form(const QString& name, QSize clientTwips, quint32 background)
-    : m_client(new QWidget(this)), m_builder(m_client)
+// The client area of a new window, made once the window has its screen. Every widget asks for the
+// screen of its window as it is made and each time its font changes; a window without a screen of
+// its own would look it up by its place each time.
+static QWidget* clientOf(Form* form)
+{
+    QScreen* screen = QGuiApplication::screenAt(form->geometry().center());
+    if (QScreen* own = screen ? screen : QGuiApplication::primaryScreen())
+        form->setScreen(own);
+    return new QWidget(form);
+}
+
+Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_client(clientOf(this)), m_builder(m_client)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -4,6 +4,7 @@
 
 #include "common/desktop.h"
 
+#include <array>
 #include <cmath>
 
 namespace desktop {
@@ -51,10 +52,24 @@ std::optional<QString> addressSpaceShortfall(quint64 limit)
 
 namespace {
 
+// The linear light of each of the 256 levels of a colour channel, worked out once: the windows ask
+// for greyed text of every box they build.
+const std::array<double, 256>& linearLevels()
+{
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> linear{};
+        for (int level = 0; level < 256; ++level) {
+            const double c = double(level) / 255.0;
+            linear[size_t(level)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return levels;
+}
+
 double channel(quint32 rgb, int shift)
 {
-    const double c = double((rgb >> shift) & 0xFF) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return linearLevels()[(rgb >> shift) & 0xFF];
 }
 
 double luminance(quint32 rgb)

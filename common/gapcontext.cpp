@@ -4,6 +4,7 @@
 
 #include "common/gapcontext.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace common {
@@ -104,7 +105,28 @@ QString gapContext(const QList<TextPiece>& text, int gap, int wordsBefore, int w
 
 QString gapDescription(const QList<TextPiece>& text, int gap, bool right)
 {
-    const QString context = gapContext(text, gap);
+    // The texts last asked about, the latest first: one for each window that has gaps.
+    struct Known
+    {
+        QList<TextPiece> text;
+        QHash<int, QString> contexts;
+    };
+    static QList<Known> known;
+    qsizetype at = 0;
+    while (at < known.size() && !known[at].text.isSharedWith(text) && known[at].text != text)
+        ++at;
+    if (at == known.size()) {
+        if (known.size() == 4)
+            known.removeLast();
+        known.prepend({text, {}});
+    } else if (at > 0) {
+        known.move(at, 0);
+    }
+    QHash<int, QString>& contexts = known.first().contexts;
+    auto found = contexts.constFind(gap);
+    if (found == contexts.cend())
+        found = contexts.insert(gap, gapContext(text, gap));
+    const QString& context = *found;
     return right ? context + QStringLiteral("; answered right") : context;
 }
 

@@ -17,6 +17,8 @@ struct TextPiece
 {
     QString text;
     int gap = -1;
+
+    friend bool operator==(const TextPiece&, const TextPiece&) = default;
 };
 
 // The fixed text next to `gap`, the gap itself read as "…": at most `wordsBefore` words back
@@ -24,7 +26,9 @@ struct TextPiece
 // yet: then it names that gap and goes on past it. Empty for a gap not in the text.
 QString gapContext(const QList<TextPiece>& text, int gap, int wordsBefore = 6, int wordsAfter = 4);
 
-// The description of a gap: its context, and whether it has been answered right.
+// The description of a gap: its context, and whether it has been answered right. The contexts of
+// the text last asked about are kept: a window describes all its gaps at once, in the same text
+// at every opening.
 QString gapDescription(const QList<TextPiece>& text, int gap, bool right);
 
 } // namespace common

@@ -7,18 +7,25 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace common {
 
 RandomSource clockRandom()
 {
-    std::random_device entropy;
-    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32), entropy(), entropy()};
-    auto engine = std::make_shared<std::mt19937_64>(seed);
+    // Seeded at the first draw, not when the source is made: a window asks for its source when it
+    // opens, and the learner may leave it without ever drawing.
+    auto engine = std::make_shared<std::optional<std::mt19937_64>>();
     return [engine]() {
-        const double r = std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
+        if (!*engine) {
+            std::random_device entropy;
+            const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32), entropy(),
+                               entropy()};
+            engine->emplace(seed);
+        }
+        const double r = std::uniform_real_distribution<double>(0.0, 1.0)(**engine);
         return r < 1.0 ? r : 0.0;
     };
 }

@@ -12,8 +12,8 @@ namespace common {
 
 using RandomSource = std::function<double()>;
 
-// The program's source: seeded once from the clock and the system's entropy, so that draws
-// made within one tick of the clock never repeat themselves.
+// The program's source: seeded once, at its first draw, from the clock and the system's entropy,
+// so that draws made within one tick of the clock never repeat themselves.
 RandomSource clockRandom();
 
 // The whole part of (high - low + 1) * r + low, kept within [low, high] whatever r is.

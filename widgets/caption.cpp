@@ -4,6 +4,8 @@
 
 #include "widgets/caption.h"
 
+#include "widgets/boxframe.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
@@ -64,7 +66,8 @@ void Caption::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    QFrame::paintEvent(event);
+    if (!paintBoxFrame(this))
+        QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setFont(fittedFont());
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);

@@ -6,6 +6,7 @@
 
 #include "common/desktop.h"
 #include "common/markruns.h"
+#include "widgets/boxframe.h"
 #include "widgets/caretrest.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Wrapping at word boundaries looks along the whole of a word for its end at every line, which
 // costs the square of the length of a long word (a paste, say). No word of the program is half
@@ -60,12 +62,30 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 QPalette TextBox::withGreyedText(QPalette palette)
 {
     // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
-    // background, whatever colours the program gives the box.
-    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
-    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF)));
+    // background, whatever colours the program gives the box. The windows use few pairs of
+    // colours, and each is worked out once.
+    static QHash<quint64, QRgb> greys;
+    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb() & 0xFFFFFF;
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb() & 0xFFFFFF;
+    const quint64 pair = quint64(background) << 32 | text;
+    QRgb grey = greys.value(pair, 0xFFFFFFFF);
+    if (grey == 0xFFFFFFFF) {
+        grey = desktop::greyedText(background, text);
+        if (greys.size() < 256)
+            greys.insert(pair, grey);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(grey));
     return palette;
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // The box's frame, around its viewport; with no scroll bar on either side there is no corner
+    // between them to paint.
+    if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible()) &&
+        paintBoxFrame(this))
+        return true;
+    return QTextEdit::event(event);
 }
 
 void TextBox::changeEvent(QEvent* event)
@@ -187,7 +207,6 @@ void TextBox::setFitToWidth(bool fit)
     m_fitToWidth = fit;
     m_designFont = font();
     m_fittedRoom = -1;
-    m_designKey = fit ? m_designFont.key() : QString();
     fitText(toPlainText());
 }
 
@@ -199,7 +218,6 @@ void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
         setFont(font);
         return;
     }
-    m_designKey = font.key();
     fitText(textToCome);
 }
 
@@ -212,20 +230,30 @@ void TextBox::resizeEvent(QResizeEvent* event)
 }
 
 // The widest line of a text in a font, in pixels. The pieces of fixed text are the same in
-// every opening of their window: each is measured once while the program runs.
-static int widestLine(const QFont& font, const QString& fontKey, const QString& text)
+// every opening of their window: each is measured once while the program runs, in one table for
+// each of the few fonts the windows are designed in.
+static int widestLine(const QFont& font, const QString& text)
 {
-    static QHash<QString, int> widths;
-    const QString key = fontKey + u'\x1f' + text;
-    const auto known = widths.constFind(key);
-    if (known != widths.cend())
-        return *known;
+    struct Widths
+    {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+    static std::vector<Widths> fonts;
+    auto known = std::find_if(fonts.begin(), fonts.end(), [&](const Widths& w) { return w.font == font; });
+    if (known == fonts.end() && fonts.size() < 64)
+        known = fonts.insert(fonts.end(), Widths{font, {}});
+    if (known != fonts.end()) {
+        const auto width = known->widths.constFind(text);
+        if (width != known->widths.cend())
+            return *width;
+    }
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QStringView line : QStringView(text).split(u'\n'))
         widest = qMax(widest, metrics.horizontalAdvance(line.toString()));
-    if (widths.size() < 4096)
-        widths.insert(key, widest);
+    if (known != fonts.end() && known->widths.size() < 4096)
+        known->widths.insert(text, widest);
     return widest;
 }
 
@@ -239,7 +267,7 @@ void TextBox::fitText(const QString& text)
         return; // fitted so already, as when the box is first laid out at the size it was built with
     m_fittedRoom = room;
     m_fittedText = text;
-    const int widest = widestLine(m_designFont, m_designKey, text);
+    const int widest = widestLine(m_designFont, text);
     QFont fitted = m_designFont;
     if (widest > room && widest > 0) {
         // The letters move closer together (never by more than a pixel and a half), which keeps
@@ -260,7 +288,7 @@ void TextBox::setLocked(bool locked)
     const bool changed = locked != m_locked;
     m_locked = locked;
     setReadOnly(locked);
-    if (changed) {
+    if (changed && QAccessible::isActive()) {
         // A screen reader hears of the lock, which the eye sees by the box's colours.
         QAccessible::State readOnly;
         readOnly.readOnly = true;

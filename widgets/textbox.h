@@ -61,6 +61,7 @@ signals:
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -94,7 +95,6 @@ private:
     bool m_locked = false;
     bool m_multiLine = true;
     bool m_wrapChosen = false; // the wrapping is chosen for the text going in
-    QString m_designKey;
     // What the font was last fitted for.
     int m_fittedRoom = -1;
     QString m_fittedText;

@@ -2,29 +2,104 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "widgets/caption.h"
 #include "widgets/caretrest.h"
 #include "widgets/textbox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleHints>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// The text box of widgets/: appending to what it holds, and the rest of an idle caret.
+// The text box of widgets/: appending to what it holds, the rest of an idle caret, and the frames
+// that it and the caption draw themselves.
 class TestTextBox : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void boxFrameAsTheStyleDrawsIt_data();
+    void boxFrameAsTheStyleDrawsIt();
     void appendText_data();
     void appendText();
     void appendKeepsTheEndInView();
     void caretRestsAndWakes_data();
     void caretRestsAndWakes();
 };
+
+void TestTextBox::initTestCase()
+{
+    // The program's own style, whose frames the boxes draw themselves.
+    QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
+}
+
+void TestTextBox::boxFrameAsTheStyleDrawsIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("a gap") << u"box"_s << QSize(41, 28) << true << QColor(0xFF, 0xC0, 0xBB);
+    QTest::newRow("a disabled gap") << u"box"_s << QSize(33, 28) << false << QColor(0xFF, 0xC0, 0xBB);
+    QTest::newRow("a wide history") << u"box"_s << QSize(513, 197) << true << QColor(Qt::white);
+    QTest::newRow("the smallest drawn so") << u"box"_s << QSize(6, 6) << true << QColor(Qt::white);
+    QTest::newRow("too small, left to the style") << u"box"_s << QSize(5, 9) << true << QColor(Qt::white);
+    QTest::newRow("a framed caption") << u"caption"_s << QSize(593, 25) << true << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("a disabled framed caption") << u"caption"_s << QSize(60, 20) << false << QColor(Qt::white);
+}
+
+// The box and the caption draw their one-pixel box frames in runs of pixels: the pixels of the
+// frame, and one inside it, are those that the style draws around a plain text edit or label
+// alike, in every state.
+void TestTextBox::boxFrameAsTheStyleDrawsIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, back);
+    QWidget window;
+    window.resize(700, 500);
+    QFrame* own = nullptr;
+    QFrame* plain = nullptr;
+    if (kind == u"box") {
+        own = new TextBox(&window);
+        plain = new QTextEdit(&window);
+        for (QFrame* frame : {own, plain})
+            static_cast<QTextEdit*>(frame)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        own = new Caption(u"Hungarian letter keys"_s, &window);
+        plain = new QLabel(&window);
+    }
+    plain->move(0, 250);
+    for (QFrame* frame : {own, plain}) {
+        frame->setFrameShape(QFrame::Box);
+        frame->resize(size);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Window, back);
+        frame->setPalette(palette);
+        frame->setAutoFillBackground(kind == u"caption");
+        frame->setEnabled(enabled);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage ours = own->grab().toImage();
+    const QImage style = plain->grab().toImage();
+    QCOMPARE(ours.size(), style.size());
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool ring = x < 2 || y < 2 || x >= size.width() - 2 || y >= size.height() - 2;
+            if (ring && ours.pixel(x, y) != style.pixel(x, y))
+                QFAIL(qPrintable(u"the frame differs at %1, %2"_s.arg(x).arg(y)));
+        }
+    }
+}
 
 void TestTextBox::appendText_data()
 {
