@@ -48,15 +48,42 @@ static Qt::Alignment horizontalAlignment(Flags flags)
 static void applyColours(QWidget* widget, const ControlRow& row, QPalette::ColorRole foreRole,
                          QPalette::ColorRole backRole)
 {
-    QPalette palette = widget->palette();
+    if (row.fore == noColour && row.back == noColour)
+        return; // the widget keeps the palette it has, and costs no palette of its own
+    // The windows give their controls a few pairs of colours over the same few palettes: each
+    // palette is made once and shared by every control that takes it, in every opening.
+    struct Made
+    {
+        QPalette from;
+        quint32 fore;
+        quint32 back;
+        QPalette::ColorRole foreRole;
+        QPalette::ColorRole backRole;
+        bool box;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const QPalette& from = widget->palette();
+    const bool box = qobject_cast<TextBox*>(widget);
+    const auto known = std::find_if(made.begin(), made.end(), [&](const Made& m) {
+        return m.fore == row.fore && m.back == row.back && m.foreRole == foreRole && m.backRole == backRole &&
+               m.box == box && m.from == from;
+    });
+    if (known != made.end()) {
+        widget->setPalette(known->palette);
+        return;
+    }
+    QPalette palette = from;
     if (row.fore != noColour)
         setRole(palette, foreRole, row.fore);
     if (row.back != noColour)
         setRole(palette, backRole, row.back);
-    if (row.fore == noColour && row.back == noColour)
-        return; // the widget keeps the palette it has, and costs no palette of its own
     // A text box gets its greyed text along with its colours, not in a second palette.
-    widget->setPalette(qobject_cast<TextBox*>(widget) ? TextBox::withGreyedText(palette) : palette);
+    if (box)
+        palette = TextBox::withGreyedText(std::move(palette));
+    if (made.size() < 64)
+        made.push_back({from, row.fore, row.back, foreRole, backRole, box, palette});
+    widget->setPalette(palette);
 }
 
 static QWidget* makeWidget(QWidget* parent, const ControlRow& row)

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Wrapping at word boundaries looks along the whole of a word for its end at every line, which
 // costs the square of the length of a long word (a paste, say). No word of the program is half
 // as long as this.
@@ -223,9 +225,10 @@ void TextBox::setDesignFont(const QFont& font, const QString& textToCome)
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
-    QTextEdit::resizeEvent(event);
+    // The font is fitted to the new width before the text edit lays the text out for it.
     if (m_fitToWidth && event->size().width() != event->oldSize().width())
         fitText(toPlainText());
+    QTextEdit::resizeEvent(event);
     showWholeLines();
 }
 
@@ -257,10 +260,31 @@ static int widestLine(const QFont& font, const QString& text)
     return widest;
 }
 
-void TextBox::fitText(const QString& text)
+// The text as the box will hold it: the document breaks lines at "\r\n", "\r" and the separators
+// of Unicode, and gives a no-break space back as a space.
+static QString asHeld(const QString& text)
+{
+    const auto special = [](QChar c) {
+        return c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar::Nbsp;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
+    QString held = text;
+    held.replace(u"\r\n"_s, u"\n"_s);
+    for (QChar& c : held) {
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return held;
+}
+
+void TextBox::fitText(const QString& given)
 {
     if (!m_fitToWidth)
         return;
+    const QString text = asHeld(given);
     // The room inside the frame, as the viewport will have it once the box is laid out.
     const int room = width() - 2 * frameWidth() - 2 * int(document()->documentMargin()) - cursorWidth() - 1;
     if (room == m_fittedRoom && text == m_fittedText && font() == m_fittedFont)
