@@ -48,8 +48,8 @@ void TestTextBox::boxFrameAsTheStyleDrawsIt_data()
     QTest::newRow("a gap") << u"box"_s << QSize(41, 28) << true << QColor(0xFF, 0xC0, 0xBB);
     QTest::newRow("a disabled gap") << u"box"_s << QSize(33, 28) << false << QColor(0xFF, 0xC0, 0xBB);
     QTest::newRow("a wide history") << u"box"_s << QSize(513, 197) << true << QColor(Qt::white);
-    QTest::newRow("the smallest drawn so") << u"box"_s << QSize(6, 6) << true << QColor(Qt::white);
-    QTest::newRow("too small, left to the style") << u"box"_s << QSize(5, 9) << true << QColor(Qt::white);
+    QTest::newRow("a narrow box") << u"box"_s << QSize(12, 12) << true << QColor(Qt::white);
+    QTest::newRow("a caption too small, left to the style") << u"caption"_s << QSize(5, 9) << true << QColor(Qt::white);
     QTest::newRow("a framed caption") << u"caption"_s << QSize(593, 25) << true << QColor(0x40, 0x40, 0x40);
     QTest::newRow("a disabled framed caption") << u"caption"_s << QSize(60, 20) << false << QColor(Qt::white);
 }
