@@ -47,7 +47,10 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The margin belongs to the box as it is made, not a step of editing that Ctrl+Z could undo.
+    document()->setUndoRedoEnabled(false);
     document()->setDocumentMargin(1);
+    document()->setUndoRedoEnabled(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_wrapChosen) // setText and appendText have chosen it for what they put in
@@ -82,6 +85,8 @@ QPalette TextBox::withGreyedText(QPalette palette)
 
 bool TextBox::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show)
+        m_shown = true;
     // The box's frame, around its viewport; with no scroll bar on either side there is no corner
     // between them to paint.
     if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible()) &&
@@ -159,9 +164,19 @@ void TextBox::setText(const QString& text)
     // The font is fitted to the new text before it goes in, so that it is laid out only once.
     fitText(text);
     const QScopedValueRollback chosen(m_wrapChosen, true);
-    setPlainText(text);
-    if (atEnd)
-        moveCaretToEnd();
+    if (atEnd && !m_shown && document()->isEmpty()) {
+        // A box not shown yet, filled as its window is built: the text goes in before the caret,
+        // which so ends at its end without being moved, and the box shows the caret when it is
+        // first shown. As setPlainText, it leaves nothing to undo and the document unmodified.
+        document()->setUndoRedoEnabled(false);
+        QTextCursor(document()).insertText(text);
+        document()->setUndoRedoEnabled(true);
+        document()->setModified(false);
+    } else {
+        setPlainText(text);
+        if (atEnd)
+            moveCaretToEnd();
+    }
     m_freshLines = 0;
 }
 

@@ -93,6 +93,7 @@ private:
     bool m_fitToWidth = false;
     QFont m_designFont;
     bool m_locked = false;
+    bool m_shown = false; // the box has been on the screen, and has shown its caret there
     bool m_multiLine = true;
     bool m_wrapChosen = false; // the wrapping is chosen for the text going in
     // What the font was last fitted for.

@@ -26,6 +26,7 @@ private slots:
     void initTestCase();
     void boxFrameAsTheStyleDrawsIt_data();
     void boxFrameAsTheStyleDrawsIt();
+    void fillBeforeAndAfterShown();
     void appendText_data();
     void appendText();
     void appendKeepsTheEndInView();
@@ -99,6 +100,34 @@ void TestTextBox::boxFrameAsTheStyleDrawsIt()
                 QFAIL(qPrintable(u"the frame differs at %1, %2"_s.arg(x).arg(y)));
         }
     }
+}
+
+// A box filled as its window is built holds what one filled on the screen does: the text, the
+// caret at its end, nothing for Ctrl+Z to undo (not even the box's own margin) and an unmodified
+// document; once shown, both show the end of their text.
+void TestTextBox::fillBeforeAndAfterShown()
+{
+    const QString text = u"Miklós halászlét kér,\nLaci egy levest választ,\nmert nem szeret\r\n"_s;
+    QWidget window;
+    window.resize(300, 200);
+    auto* before = new TextBox(&window);
+    auto* after = new TextBox(&window);
+    QVERIFY(!before->document()->isUndoAvailable());
+    after->move(0, 100);
+    for (TextBox* box : {before, after})
+        box->resize(120, 40);
+    before->setText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    after->setText(text);
+    for (TextBox* box : {before, after}) {
+        QCOMPARE(box->text(), after->document()->toPlainText());
+        QCOMPARE(box->caretPosition(), box->document()->characterCount() - 1);
+        QVERIFY(!box->document()->isUndoAvailable());
+        QVERIFY(!box->document()->isModified());
+    }
+    QCOMPARE(before->verticalScrollBar()->value(), after->verticalScrollBar()->value());
+    QVERIFY(before->verticalScrollBar()->value() > 0);
 }
 
 void TestTextBox::appendText_data()
