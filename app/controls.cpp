@@ -17,7 +17,7 @@
 QString controlName(const char* name, int index)
 {
     const QString base = QString::fromLatin1(name);
-    return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+    return index < 0 ? base : base + u'(' + QString::number(index) + u')';
 }
 
 std::vector<QByteArray> numbered(const char* pattern, int count)

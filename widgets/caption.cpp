@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
+#include <vector>
 
 Caption::Caption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
@@ -33,17 +34,26 @@ QFont Caption::fittedFont() const
     m_fittedSize = contentsRect().size();
     m_baseFont = font();
     // The captions are the same in every opening of their window: each is fitted once while the
-    // program runs.
-    static QHash<QString, QFont> fittedFonts;
-    const QString key = QStringLiteral("%1\x1f%2x%3\x1f%4\x1f%5")
-                            .arg(m_baseFont.key())
-                            .arg(m_fittedSize.width())
-                            .arg(m_fittedSize.height())
-                            .arg(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0))
-                            .arg(m_fittedText);
-    if (const auto known = fittedFonts.constFind(key); known != fittedFonts.cend()) {
-        m_fitted = *known;
-        return m_fitted;
+    // program runs, looked up by its text and then by its font, room and alignment.
+    struct Fitted
+    {
+        QFont base;
+        QSize room;
+        int flags;
+        QFont fitted;
+    };
+    static QHash<QString, std::vector<Fitted>> fittedFonts;
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    auto fittings = fittedFonts.find(m_fittedText);
+    if (fittings != fittedFonts.end()) {
+        for (const Fitted& known : *fittings) {
+            if (known.room == m_fittedSize && known.flags == flags && known.base == m_baseFont) {
+                m_fitted = known.fitted;
+                return m_fitted;
+            }
+        }
+    } else if (fittedFonts.size() < 4096) {
+        fittings = fittedFonts.insert(m_fittedText, {});
     }
     m_fitted = font();
     // A caption too big for its control is drawn a little narrower, and if need be a little
@@ -55,8 +65,8 @@ QFont Caption::fittedFont() const
             narrower.setPointSizeF(font().pointSizeF() * percent / 100);
         m_fitted = narrower;
     }
-    if (fittedFonts.size() < 4096)
-        fittedFonts.insert(key, m_fitted);
+    if (fittings != fittedFonts.end() && fittings->size() < 16)
+        fittings->push_back({m_baseFont, m_fittedSize, flags, m_fitted});
     return m_fitted;
 }
 

@@ -146,8 +146,12 @@ void TextBox::setNameFollowsText(bool follows)
 
 void TextBox::followText()
 {
-    if (m_nameFollowsText)
-        setAccessibleName(toPlainText().simplified());
+    if (!m_nameFollowsText)
+        return;
+    // A name as it was tells a screen reader nothing new.
+    const QString name = toPlainText().simplified();
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void TextBox::setText(const QString& text)
