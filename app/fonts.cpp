@@ -4,6 +4,8 @@
 
 #include "app/fonts.h"
 
+#include "widgets/classicstyle.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -81,7 +83,8 @@ void setUpLook()
     }
     // The classic style matches the grey, raised controls the windows were designed with, and it
     // paints them straight away rather than keeping a picture of every button in a cache.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+    if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+        auto* classic = new ClassicStyle(windows);
         QApplication::setStyle(classic);
         // The windows own their colours: what they leave to the system is drawn in the classic
         // light system colours, the style's own palette, whatever palette the desktop hands Qt

@@ -4,6 +4,8 @@
 
 #include "widgets/boxframe.h"
 
+#include "widgets/classicstyle.h"
+
 #include <QFrame>
 #include <QPainter>
 #include <QStyle>
@@ -14,7 +16,7 @@ bool paintBoxFrame(QFrame* frame)
     const QFrame::Shadow shadow = frame->frameShadow();
     if (frame->frameShape() != QFrame::Box || frame->lineWidth() != 1 || shadow == QFrame::Raised ||
         (shadow == QFrame::Sunken && frame->midLineWidth() != 0) || frame->devicePixelRatioF() != 1.0 ||
-        frame->style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0)
+        !ClassicStyle::isClassic(frame->style()))
         return false;
     const QRect r = frame->frameRect();
     if (r.width() < 6 || r.height() < 6)

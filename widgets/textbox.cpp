@@ -182,6 +182,10 @@ void TextBox::setText(const QString& text)
             moveCaretToEnd();
     }
     m_freshLines = 0;
+    if (m_fitToWidth) {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+    }
 }
 
 void TextBox::appendText(const QString& text)
