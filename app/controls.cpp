@@ -67,7 +67,7 @@ static void applyColours(QWidget* widget, const ControlRow& row, QPalette::Color
     const bool box = qobject_cast<TextBox*>(widget);
     const auto known = std::find_if(made.begin(), made.end(), [&](const Made& m) {
         return m.fore == row.fore && m.back == row.back && m.foreRole == foreRole && m.backRole == backRole &&
-               m.box == box && m.from == from;
+               m.box == box && m.from.resolveMask() == from.resolveMask() && m.from == from;
     });
     if (known != made.end()) {
         widget->setPalette(known->palette);
