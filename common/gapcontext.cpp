@@ -4,6 +4,7 @@
 
 #include "common/gapcontext.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace common {
@@ -106,6 +107,13 @@ QString gapDescription(const QList<TextPiece>& text, int gap, bool right)
 {
     const QString context = gapContext(text, gap);
     return right ? context + QStringLiteral("; answered right") : context;
+}
+
+QString gapTold(const QString& name, const QString& text, const QString& description)
+{
+    QStringList told{name, text.simplified(), description};
+    told.removeAll(QString());
+    return told.join(QStringLiteral(". "));
 }
 
 } // namespace common
