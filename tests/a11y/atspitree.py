@@ -33,6 +33,10 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def active(node):
+    return node.getState().contains(pyatspi.STATE_ACTIVE)
+
+
 def find(root, role, name=None, test=None):
     """The first node on show below `root` with the role, the name and what `test` asks."""
     for node in descendants(root):

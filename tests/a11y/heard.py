@@ -19,7 +19,7 @@ import tempfile
 import time
 
 import pyatspi
-from atspitree import SUFFIX_KEYS, WORD_KEYS, application, find, text_of
+from atspitree import SUFFIX_KEYS, WORD_KEYS, active, application, find, text_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORD = os.environ.get("VIMBO_ORCA_RECORD") == "1"
@@ -137,6 +137,11 @@ class Orca:
             elif time.monotonic() - last > settle:
                 return
             time.sleep(0.05)
+
+    def events(self):
+        """Orca's log without its braille lines, which no test reads."""
+        self._update()
+        return [line + "\n" for line in self.lines if "BRAILLE" not in line and line.strip()]
 
     def stop(self):
         self.process.terminate()
@@ -347,6 +352,8 @@ def main():
         app = until("the program on the bus", lambda: application(program.pid), 30)
         learner = Learner(orca, app)
         since = orca.mark()
+        # The window manager gives the new window the focus; only then has Orca something to say.
+        until("the main menu to take the focus", lambda: find(app, pyatspi.ROLE_FRAME, test=active), 30)
         orca.wait_line("the main menu", lambda line: "Exercise 1 push button" in line, 0, 30)
         learner.record.append(("the main menu opens", orca.quiet(since)))
         try:
@@ -360,6 +367,10 @@ def main():
                 print(f"== {name}")
                 for line in said:
                     print(f"   {line!r}")
+    except Failure:
+        # What Orca last heard of the program, for a run that cannot be repeated at will.
+        print("The end of Orca's log:\n" + "".join(orca.events()[-60:]))
+        raise
     finally:
         program.terminate()
         program.wait(10)

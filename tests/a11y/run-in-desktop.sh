@@ -13,7 +13,7 @@ script=$1
 program=$2
 python=/usr/bin/python3 # the Debian interpreter, which has pyatspi
 
-for tool in Xvfb openbox dbus-run-session /usr/libexec/at-spi-bus-launcher $python; do
+for tool in Xvfb openbox xprop dbus-run-session /usr/libexec/at-spi-bus-launcher $python; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed (make deps installs it)"
         exit 77
@@ -30,34 +30,13 @@ if [ -z "${VIMBO_DESKTOP_SESSION:-}" ]; then
 fi
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-        wait "${pids[i]}" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+. "$(dirname "$0")/../support/desktop.sh"
+trap stop_started EXIT
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+start_xvfb || exit 1
+start_openbox || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+started="$! $started"
 
 # Qt's bridge talks to the AT-SPI bus even though no screen reader has said it is running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb

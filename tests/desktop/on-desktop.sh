@@ -31,28 +31,9 @@ for tool in $tools xprop xdotool; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vimbo-desktop.XXXXXX") || exit 1
-started=""
-stop() {
-    for pid in $started; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in $started; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap stop EXIT
+. "$(dirname "$0")/../support/desktop.sh"
+trap stop_started EXIT
 trap 'exit 143' TERM INT HUP
-
-# Waits up to ten seconds for a condition.
-await() {
-    tries=0
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ "$tries" -gt 200 ] && return 1
-        sleep 0.05
-    done
-}
 
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -60,17 +41,8 @@ export WAYLAND_DISPLAY="vimbo-test"
 
 case $desktop in
 openbox)
-    # The X server picks a free display number itself and writes it to the pipe.
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    started="$!"
-    read -r number <"$work/display" || { echo "on-desktop: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-    export DISPLAY=":$number"
-    # openbox with its stock configuration, none of the user's.
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    started="$! $started"
-    await sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-        echo "on-desktop: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+    start_xvfb || exit 1
+    start_openbox || exit 1
     # The kiosk shell and no input method: weston starts no helper programs of its own.
     printf '[core]\nshell=kiosk-shell.so\n[input-method]\npath=\n' >"$work/weston.ini"
     weston --config="$work/weston.ini" --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \

@@ -23,30 +23,16 @@ for tool in Xvfb xdotool xprop strace dbus-daemon timeout; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vimbo-start.XXXXXX") || exit 1
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-        wait "${pids[i]}" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/desktop.sh"
+trap stop_started EXIT
 failed=0
 fail() {
     echo "FAIL: $*"
     failed=1
 }
 
-# -noreset: the root window keeps what is put on it while no client is connected.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-display=:$(cat "$work/display")
+start_xvfb || exit 1
+display=$DISPLAY
 mkdir -m 700 "$work/runtime" "$work/home"
 
 # The environment of a learner's desktop session, apart from what each case sets.
@@ -109,12 +95,12 @@ services() {
     traced no-session-bus "$manager"
 
     dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus.pid" || exit 1
-    pids+=($(cat "$work/bus.pid"))
+    started="$(cat "$work/bus.pid") $started"
     traced session-bus "$manager" DBUS_SESSION_BUS_ADDRESS="$(cat "$work/bus")"
 
     # The bus launcher of a desktop announces the screen reader's bus on the root window.
     dbus-daemon --session --fork --address="unix:path=$work/a11y" --print-pid=5 5>"$work/a11y.pid" || exit 1
-    pids+=($(cat "$work/a11y.pid"))
+    started="$(cat "$work/a11y.pid") $started"
     DISPLAY=$display xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$work/a11y"
     traced screen-reader-bus
     grep -qF "sun_path=\"$work/a11y\"" "$work/screen-reader-bus.trace" ||
