@@ -412,6 +412,12 @@ def main():
     for line in everything:
         if CONTROL_NAME.search(line):
             problems.append(f"a control's name was heard: {line!r}")
+    # Orca echoes each key with a space after its name ("x ", "left alt "): a key typed twice is
+    # heard twice, and rightly.
+    words = [line for line in everything if line.strip() and not line.endswith(" ")]
+    for before, line in zip(words, words[1:]):
+        if line == before:
+            problems.append(f"heard twice in a row: {line!r}")
     if problems:
         print("FAIL:\n  " + "\n  ".join(problems))
         print("Orca's log:", orca.log)
