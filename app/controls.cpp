@@ -154,13 +154,23 @@ static QWidget* makeWidget(QWidget* parent, const ControlRow& row)
     return nullptr;
 }
 
+// A box of fixed text, a piece of a story: it has no border, or the learner cannot change it.
+static bool isFixedText(const ControlRow& row)
+{
+    return row.kind == Kind::TextBox && !row.accessibleName &&
+           (!(row.flags & Flag::Border) || (row.flags & (Flag::Locked | Flag::Disabled)));
+}
+
 void ControlBuilder::setAccessibleTexts(QWidget* widget, const ControlRow& row)
 {
     auto* box = qobject_cast<TextBox*>(widget);
     if (row.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    else if (box)
-        box->setNameFollowsText(!(row.flags & Flag::Border) || (row.flags & (Flag::Locked | Flag::Disabled)));
+    // A screen reader reads a box that has the focus by the line at its caret, after its name: a
+    // piece that the keyboard reaches has no name, which would be its text heard twice. A piece
+    // that never has the focus is named by its text.
+    else if (box && isFixedText(row))
+        box->setNameFollowsText(row.flags & Flag::Disabled);
     if (row.accessibleDescription)
         widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 }
@@ -203,6 +213,10 @@ QWidget* ControlBuilder::buildRow(const ControlRow& row, void* ui)
     setAccessibleTexts(widget, row);
     if (box && row.text)
         box->setText(boxText);
+    // The caret of such a piece rests at its start, so that the line read is its text, not the
+    // empty line after a line break at its end.
+    if (box && isFixedText(row) && !(row.flags & Flag::Disabled))
+        box->moveCursor(QTextCursor::Start);
     // A control shows with its window unless it is hidden; showing it by itself would polish it
     // before its window does.
     if (row.flags & Flag::Hidden)

@@ -5,6 +5,7 @@
 #include "common/gapcontext.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 namespace common {
@@ -128,6 +129,13 @@ QString gapDescription(const QList<TextPiece>& text, int gap, bool right)
         found = contexts.insert(gap, gapContext(text, gap));
     const QString& context = *found;
     return right ? context + QStringLiteral("; answered right") : context;
+}
+
+QString gapTold(const QString& name, const QString& text, const QString& description)
+{
+    QStringList told{name, text.simplified(), description};
+    told.removeAll(QString());
+    return told.join(QStringLiteral(". "));
 }
 
 } // namespace common

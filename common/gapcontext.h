@@ -31,4 +31,8 @@ QString gapContext(const QList<TextPiece>& text, int gap, int wordsBefore = 6, i
 // at every opening.
 QString gapDescription(const QList<TextPiece>& text, int gap, bool right);
 
+// A gap as a screen reader is told of it while the keyboard is elsewhere, in the order it says
+// a gap that takes the focus: its name, the text in it if any, and its description.
+QString gapTold(const QString& name, const QString& text, const QString& description);
+
 } // namespace common

@@ -42,7 +42,8 @@ public:
     // The font the box is designed in. A box that fits its text takes it at once as `textToCome`
     // needs it, so that a box built with its text gets its font once.
     void setDesignFont(const QFont& font, const QString& textToCome = {});
-    // A piece of fixed text is named, for a screen reader, by the text it shows at the time.
+    // A piece of fixed text that never has the focus is named, for a screen reader, by the text
+    // it shows at the time.
     void setNameFollowsText(bool follows);
     void setKeyTable(KeyTable table) { m_keyTable = table; }
     KeyTable keyTable() const { return m_keyTable; }

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr FontSpec buttonFont{"MS Sans Serif", 9.75, true};
+const QString whoseStory = QStringLiteral("Whose story:");
 const QByteArray keyPanelText = common::keyPanelText(0).toUtf8();
 
 const FrameSpec frame{
@@ -204,7 +205,7 @@ Tevu5::Tevu5() : ExerciseWindow(frame), m_run(common::selector)
     }
     // On Linux Qt names a combo box by the text in it, and a screen reader reads it by its label:
     // this one labels the person box for the ear alone ("Whose story: Miklósék").
-    auto* personLabel = new QLabel(QStringLiteral("Whose story:"), client());
+    auto* personLabel = new QLabel(whoseStory, client());
     personLabel->setObjectName(QStringLiteral("personLabel"));
     personLabel->setBuddy(ui.person);
     personLabel->adjustSize();
@@ -367,6 +368,15 @@ void Tevu5::Combo1_Click()
     m_run.pickPerson(ui.person->currentText());
     ui.start->setEnabled(true);
     ui.start->setFocus();
+    // The keyboard leaves the person box before a screen reader says what was picked: it is
+    // told along with Start, and in a run so is the current gap, judged now for that person.
+    QString told = whoseStory + u' ' + ui.person->currentText();
+    if (ui.next->isEnabled()) {
+        const TextBox* current = currentGap();
+        told += QStringLiteral(". ") +
+                common::gapTold(current->accessibleName(), current->text(), current->accessibleDescription());
+    }
+    announce(told);
 }
 
 void Tevu5::Command1_Click()

@@ -282,33 +282,44 @@ def hungarian(text):
     return "".join(WORD_KEYS.get(c, c) for c in text)
 
 
-def exercise2(learner):
-    learner.step("exercise 2 opens", lambda: keys("alt+2"), r"14\. lecke: 2\b", r"^2\. Answer the questions")
-    tevu2 = learner.window("14. lecke: 2")
-    box = find(tevu2, pyatspi.ROLE_TEXT, "answer box")
+def sentence_items(learner, box, is_item):
+    """Start, Solution, a right and a wrong answer in the answer box of exercise 2 or 4. The box
+    tells the item on show: a description for which `is_item` holds."""
     shown = {}
 
-    def question(new=False):
-        old = shown.get("question") if new else None
-        shown["question"] = until("a question",
-                                  lambda: (q := box.description) and "?" in q and q != old and q)
-        return re.escape(shown["question"].strip())
+    def item(new=False):
+        old = shown.get("item") if new else None
+        shown["item"] = until("an item", lambda: (d := box.description) and is_item(d) and d != old and d)
+        # However its runs of spaces are said.
+        return r"\s+".join(re.escape(word) for word in shown["item"].split())
 
-    learner.step("Start", lambda: keys("alt+s"), r"^answer box text", question)
+    learner.step("Start", lambda: keys("alt+s"), r"^answer box text", item)
 
     def solution():
         shown["solution"] = learner.alert_text().split(": ", 1)[-1].strip()
         return re.escape(shown["solution"])
 
     learner.step("Solution", lambda: keys("alt+l"), solution)
-    learner.step("the solution's box closes", lambda: keys("Return"), r"^answer box text", question)
+    learner.step("the solution's box closes", lambda: keys("Return"), r"^answer box text", item)
     learner.step("a right answer", lambda: learner.answer(hungarian(shown["solution"])),
-                 lambda: r"^Right\. " + question(new=True))
+                 lambda: r"^Right\. " + item(new=True))
     learner.step("a wrong answer", lambda: learner.answer("Nem."), r"wrong")
-    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text", question)
+    learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^answer box text", item)
+
+
+def exercise2(learner):
+    learner.step("exercise 2 opens", lambda: keys("alt+2"), r"14\. lecke: 2\b", r"^2\. Answer the questions")
+    tevu2 = learner.window("14. lecke: 2")
+    box = find(tevu2, pyatspi.ROLE_TEXT, "answer box")
+    sentence_items(learner, box, lambda description: "?" in description)
     learner.step("exercise 3 in the same window", lambda: keys("alt+3"), r"^Start push button",
                  r"^3\. Put in the correct form of the verb")
     learner.step("exercise 3 starts", lambda: keys("alt+s"), r"^verb text", r" … .*; the person: ")
+    # Exercise 4 shares the window.
+    learner.step("exercise 4 in the same window", lambda: keys("alt+4"), r"^Start push button",
+                 r"^4\. Make sentences\. Use reported speech")
+    # The speaker, the sentence and the verb of saying in brackets.
+    sentence_items(learner, box, lambda description: description.endswith(")"))
 
 
 def exercise5(learner):
@@ -325,6 +336,25 @@ def exercise5(learner):
     learner.step("the wrong answer's box closes", lambda: keys("Return"), r"^Gap 1 of 16 text", r"^xx\.$")
     learner.step("Tab to a gap with a verb", lambda: keys("Tab"), r"^Gap 2 of 16 text", r"^iszik\.$",
                  r" … egy pohár konyakot")
+    # Alt+O is both Solution and the menu, in turn: the person box is reached through its field.
+    combo = find(learner.window("14. lecke: 5"), pyatspi.ROLE_COMBO_BOX)
+    field = find(combo, pyatspi.ROLE_TEXT)
+    learner.step("back to the person box", lambda: field.queryComponent().grabFocus(),
+                 r"^Whose story: editable combo box")
+    # The pieces of the story follow in the Tab order. Each is heard once: a line of one
+    # piece, the editable one, and one that ends with a line break.
+    for piece, role in (("Miklósék meghív", "read only text"), ("a barátaikat egy étterembe. Először otthon", "text"),
+                        ("egy pohár", "read only text")):
+        said = learner.step(f"Tab to the piece {piece!r}", lambda: keys("Tab"), rf"^{role}\.?$",
+                            rf"^{re.escape(piece)}\.?$")
+        heard = sum(line.count(piece) for line in said)
+        if heard > 1 and not RECORD:
+            learner.failures.append(f"the piece {piece!r} was heard {heard} times: {said!r}")
+    learner.step("Shift+Tab back to the person box", lambda: keys(*["shift+Tab"] * 3),
+                 r"^Whose story: editable combo box")
+    # The pick sends the keyboard to Start; the person and the current gap are told all the same.
+    learner.step("a person switch", lambda: keys("Down"), r"^Start push button",
+                 r"^Whose story: mi\. Gap 2 of 16\. iszik\. a barátaikat .* … egy pohár konyakot")
 
 
 def exercise6(learner):
@@ -382,6 +412,12 @@ def main():
     for line in everything:
         if CONTROL_NAME.search(line):
             problems.append(f"a control's name was heard: {line!r}")
+    # Orca echoes each key with a space after its name ("x ", "left alt "): a key typed twice is
+    # heard twice, and rightly.
+    words = [line for line in everything if line.strip() and not line.endswith(" ")]
+    for before, line in zip(words, words[1:]):
+        if line == before:
+            problems.append(f"heard twice in a row: {line!r}")
     if problems:
         print("FAIL:\n  " + "\n  ".join(problems))
         print("Orca's log:", orca.log)

@@ -76,6 +76,8 @@ private slots:
     void controls();
     void decorationsAreSilent();
     void storyFollowsThePerson();
+    void personPickIsTold_data();
+    void personPickIsTold();
     void personBoxIsLabelled();
     void newItemIsTold();
     void rightAnswerIsTold_data();
@@ -182,7 +184,7 @@ void TestAccessibility::nothingIsNamedAsAControl()
         QVERIFY(node);
         if (controlNames.match(node->text(QAccessible::Name)).hasMatch())
             wrong << widget->objectName();
-        // A label, and a piece of a story, is named by the text it shows.
+        // A label is named by the text it shows.
         const auto* label = qobject_cast<QLabel*>(widget);
         if (label && label->pixmap().isNull() && widget->accessibleName().isEmpty() &&
             node->text(QAccessible::Name) != label->text())
@@ -245,7 +247,8 @@ void TestAccessibility::controls_data()
         u"Miklósék meghív … a barátaikat egy étterembe."_s, {});
     row("exercise 5 gap with a verb in it", "tevu5", 0, true, "Text1(12)", R::EditableText, u"Gap 13 of 16"_s,
         u". Utána húst … , és bort"_s, u"eszik"_s);
-    row("exercise 5 piece", "tevu5", 0, false, "Text2(3)", R::EditableText, u"konyakot, és beszélget"_s, {});
+    // A piece of the story is read by its text, not named by it.
+    row("exercise 5 piece", "tevu5", 0, false, "Text2(3)", R::EditableText, {}, {});
     // On Linux Qt names a combo box by its text.
     row("exercise 5 person box", "tevu5", 0, false, "Combo1", R::ComboBox, u"Miklósék"_s,
         u"Miklósék, mi or ti; the story changes at Start"_s, u"Miklósék"_s);
@@ -298,25 +301,64 @@ void TestAccessibility::decorationsAreSilent()
     }
 }
 
-// Exercise 5 told by "mi": at Start the pieces that change with the person are named anew, and
-// the gaps next to them tell the new words.
+// Picks a person from the list of the person box, as the keyboard does.
+static void pickPerson(Form* form, const QString& person)
+{
+    auto* combo = form->control<QComboBox>(u"Combo1"_s);
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(combo->findText(person), 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+}
+
+// Exercise 5 told by "mi": at Start the pieces that change with the person show the new words,
+// and the gaps next to them tell them.
 void TestAccessibility::storyFollowsThePerson()
 {
     Form* form = open(u"tevu5"_s, 0, false);
     QVERIFY(form);
-    auto* combo = form->control<QComboBox>(u"Combo1"_s);
-    combo->showPopup();
-    combo->view()->setCurrentIndex(combo->model()->index(combo->findText(u"mi"_s), 0));
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    QCOMPARE(of(form, u"Text2(0)"_s)->text(QAccessible::Name), u"Miklósék meghív"_s);
+    const auto shown = [form](const QString& piece) {
+        QAccessibleTextInterface* text = of(form, piece)->textInterface();
+        return text->text(0, text->characterCount());
+    };
+    pickPerson(form, u"mi"_s);
+    QCOMPARE(shown(u"Text2(0)"_s), u"Miklósék meghív"_s);
     m_heard.clear();
     click(form->control(u"Command1"_s));
-    QCOMPARE(of(form, u"Text2(0)"_s)->text(QAccessible::Name), u"(Mi) meghív"_s);
-    QCOMPARE(of(form, u"Text2(16)"_s)->text(QAccessible::Name), u"(Én) kér"_s);
+    QCOMPARE(shown(u"Text2(0)"_s), u"(Mi) meghív"_s);
+    QCOMPARE(shown(u"Text2(16)"_s), u"(Én) kér"_s);
     QCOMPARE(of(form, u"Text1(0)"_s)->text(QAccessible::Description), u"(Mi) meghív … a barátainkat egy étterembe."_s);
     QCOMPARE(of(form, u"Text1(14)"_s)->text(QAccessible::Description), u"(Én) kér … a számlát. Fizetek, és"_s);
-    QVERIFY(heard(m_heard, QAccessible::NameChanged, u"Text2(0)"_s));
+    QVERIFY(heard(m_heard, QAccessible::TextUpdated, u"Text2(0)"_s) ||
+            heard(m_heard, QAccessible::TextInserted, u"Text2(0)"_s));
     QVERIFY(heard(m_heard, QAccessible::DescriptionChanged, u"Text1(0)"_s));
+}
+
+void TestAccessibility::personPickIsTold_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("before Start") << false << u"Whose story: ti"_s;
+    QTest::newRow("in a run, at a gap with a verb")
+        << true
+        << u"Whose story: ti. Gap 2 of 16. iszik. a barátaikat egy étterembe. Először otthon … egy pohár "
+           u"konyakot, és"_s;
+}
+
+// A pick sends the keyboard to Start: the person picked is told, and in a run the current gap,
+// which is judged for that person from now on.
+void TestAccessibility::personPickIsTold()
+{
+    QFETCH(bool, start);
+    QFETCH(QString, told);
+    Form* form = open(u"tevu5"_s, 0, start);
+    QVERIFY(form);
+    if (start)
+        focus(form->control(u"Text1(1)"_s));
+    pickPerson(form, u"ti"_s);
+    QCOMPARE(QApplication::focusWidget(), form->control(u"Command1"_s));
+    auto* announcer = form->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(announcer->lastAnnouncement(), told);
 }
 
 // Qt names a combo box by its text on Linux; a screen reader says the person box by its label.

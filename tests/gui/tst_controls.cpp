@@ -23,7 +23,7 @@ class TestControls : public QObject
 private slots:
     void accessibleTexts_data();
     void accessibleTexts();
-    void fixedTextIsNamedByItsText();
+    void fixedTextIsReadByItsText();
     void structAndTabOrder();
     void presentationFlags();
     void refusedTextBeepsThroughTheBuilder();
@@ -117,17 +117,29 @@ void TestControls::accessibleTexts()
     }
 }
 
-// A piece of fixed text is named by the text it shows, as it changes; an answer box is not.
-void TestControls::fixedTextIsNamedByItsText()
+// A piece of fixed text that the keyboard reaches is read by a screen reader as the line at its
+// caret, which rests at its start: a name would say the text twice. A piece that never takes the
+// focus is named by the text it shows, as it changes; an answer box is not.
+void TestControls::fixedTextIsReadByItsText()
 {
     QWidget client;
     ControlBuilder builder(&client);
     auto* piece = builder.build<TextBox>(
         {.name = "Text2", .index = 0, .kind = Kind::TextBox, .text = "Miklósék meghív\r\n", .flags = Flag::Locked});
+    auto* greyed = builder.build<TextBox>({.name = "Text1",
+                                           .index = 0,
+                                           .kind = Kind::TextBox,
+                                           .text = "A magyar",
+                                           .flags = Flag::Border | Flag::Disabled});
     auto* answer = builder.build<TextBox>({.name = "Text1", .kind = Kind::TextBox, .flags = Flag::Border});
-    QCOMPARE(piece->accessibleName(), u"Miklósék meghív");
+    QVERIFY(piece->accessibleName().isEmpty());
+    QCOMPARE(piece->caretPosition(), 0);
     piece->setText(u"(Mi) meghív"_s);
-    QCOMPARE(piece->accessibleName(), u"(Mi) meghív");
+    QVERIFY(piece->accessibleName().isEmpty());
+    QCOMPARE(piece->caretPosition(), 0);
+    QCOMPARE(greyed->accessibleName(), u"A magyar");
+    greyed->setText(u"A magyarok"_s);
+    QCOMPARE(greyed->accessibleName(), u"A magyarok");
     answer->setText(u"Text1"_s);
     QVERIFY(answer->accessibleName().isEmpty());
 }

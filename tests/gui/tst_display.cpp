@@ -109,7 +109,13 @@ void TestDisplay::everyFocusableControlHasAName()
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         if (!accessible || !accessible->state().focusable)
             continue;
-        const QString said = accessible->text(QAccessible::Name).trimmed();
+        QString said = accessible->text(QAccessible::Name).trimmed();
+        // A box without a name, a piece of a story, is heard by the line of text at its caret.
+        if (const QAccessibleTextInterface* text = accessible->textInterface(); said.isEmpty() && text) {
+            int start = 0;
+            int end = 0;
+            said = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        }
         // A bare control name such as "Text1" or "Text2(3)" says nothing to a listener.
         static const QRegularExpression bareName(QStringLiteral("^(Text|Command|Label|Combo|Image)\\d+(\\(\\d+\\))?$"));
         if (said.isEmpty() || bareName.match(said).hasMatch())
