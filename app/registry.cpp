@@ -27,6 +27,15 @@ Registry& instance()
     return registry;
 }
 
+// Blocks the signals of every object below `object`.
+void silence(const QObject* object)
+{
+    for (QObject* child : object->children()) {
+        child->blockSignals(true);
+        silence(child);
+    }
+}
+
 } // namespace
 
 void add(const QString& name, Factory factory)
@@ -80,8 +89,7 @@ void unload(Form* form)
     form->setObjectName(QString());
     // A click already on its way (an access key clicks its button a moment later) or a tick of a
     // timer reaches no handler of the unloaded window.
-    for (QObject* child : form->findChildren<QObject*>())
-        child->blockSignals(true);
+    silence(form);
     common::whenNoMessage([form = QPointer<Form>(form)] {
         if (form)
             form->deleteLater();

@@ -58,8 +58,7 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
         emit changed();
         followText();
     });
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &TextBox::showWholeLines);
+    // The whole lines of a disabled box follow its text (see changeEvent).
     // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
     // costs no palette of its own.
 }
@@ -100,8 +99,14 @@ void TextBox::changeEvent(QEvent* event)
     QTextEdit::changeEvent(event);
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) && !isEnabled())
         greyDisabledText();
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
+        // Only a disabled box cuts its lines, so only one that has been disabled follows its
+        // layout; an enabled one costs no connection.
+        if (!isEnabled())
+            connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                    &TextBox::showWholeLines, Qt::UniqueConnection);
         showWholeLines();
+    }
 }
 
 void TextBox::greyDisabledText()
