@@ -41,6 +41,16 @@ static bool hasLongWord(const QString& text)
     return false;
 }
 
+// Changes the document as the program does, leaving the learner nothing to undo.
+template <typename Change>
+static void withoutUndo(QTextDocument* document, Change change)
+{
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    change();
+    document->setUndoRedoEnabled(undo);
+}
+
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -48,9 +58,7 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The margin belongs to the box as it is made, not a step of editing that Ctrl+Z could undo.
-    document()->setUndoRedoEnabled(false);
-    document()->setDocumentMargin(1);
-    document()->setUndoRedoEnabled(true);
+    withoutUndo(document(), [this] { document()->setDocumentMargin(1); });
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_wrapChosen) // setText and appendText have chosen it for what they put in
@@ -66,19 +74,11 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
 QPalette TextBox::withGreyedText(QPalette palette)
 {
     // Greyed text as the classic desktop shows it, dark enough to be read on the box's own
-    // background, whatever colours the program gives the box. The windows use few pairs of
-    // colours, and each is worked out once.
-    static QHash<quint64, QRgb> greys;
-    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb() & 0xFFFFFF;
-    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb() & 0xFFFFFF;
-    const quint64 pair = quint64(background) << 32 | text;
-    QRgb grey = greys.value(pair, 0xFFFFFFFF);
-    if (grey == 0xFFFFFFFF) {
-        grey = desktop::greyedText(background, text);
-        if (greys.size() < 256)
-            greys.insert(pair, grey);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(grey));
+    // background, whatever colours the program gives the box.
+    const QRgb background = palette.color(QPalette::Disabled, QPalette::Base).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor::fromRgb(desktop::greyedText(background & 0xFFFFFF, text & 0xFFFFFF)));
     return palette;
 }
 
@@ -177,9 +177,7 @@ void TextBox::setText(const QString& text)
         // A box not shown yet, filled as its window is built: the text goes in before the caret,
         // which so ends at its end without being moved, and the box shows the caret when it is
         // first shown. As setPlainText, it leaves nothing to undo and the document unmodified.
-        document()->setUndoRedoEnabled(false);
-        QTextCursor(document()).insertText(text);
-        document()->setUndoRedoEnabled(true);
+        withoutUndo(document(), [&] { QTextCursor(document()).insertText(text); });
         document()->setModified(false);
     } else {
         setPlainText(text);
@@ -206,11 +204,8 @@ void TextBox::appendText(const QString& text)
     if (hasLongWord(tail.selectedText() + text))
         setWordWrapMode(QTextOption::WrapAnywhere);
     // The program's own text, as setText puts it in: not for the learner to undo.
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
     const QScopedValueRollback chosen(m_wrapChosen, true);
-    end.insertText(text);
-    document()->setUndoRedoEnabled(undo);
+    withoutUndo(document(), [&] { end.insertText(text); });
     if (m_fitToWidth)
         fitText(toPlainText());
 }
