@@ -82,6 +82,16 @@ bool Form::event(QEvent* event)
     return handled;
 }
 
+void Form::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    // Each widget that shows asks, by a posted event, to be painted. Taken now, while the window
+    // is not yet on the screen, they paint nothing; taken after the window system has shown the
+    // window, which it may do first, they would paint the whole window a second time.
+    if (visible)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
 void Form::setTopmost(bool topmost)
 {
     if (isTopmost() == topmost)

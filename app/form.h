@@ -66,6 +66,7 @@ protected:
     // Builds the rows of the window into its client area while the window is constructed.
     ControlBuilder& builder() { return m_builder; }
 
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
