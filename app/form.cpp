@@ -41,6 +41,15 @@ Form::Form(const QString& name, QSize clientTwips, quint32 background) : m_clien
     setCentralWidget(m_client);
 }
 
+Form::~Form()
+{
+    // An unloaded window, hidden, gives back its resources on the screen first: each of its widgets,
+    // as it is destroyed, would otherwise take itself and all of its children out of the window's
+    // list of widgets to paint.
+    if (isHidden())
+        destroy();
+}
+
 void Form::fixSize(std::initializer_list<const QWidget*> shownLater)
 {
     // The client area keeps its designed width and grows downwards, if need be, so that every

@@ -20,6 +20,7 @@ class Form : public QMainWindow
 
 public:
     Form(const QString& name, QSize clientTwips, quint32 background);
+    ~Form() override;
 
     QWidget* client() const { return m_client; }
 
