@@ -22,6 +22,8 @@ public:
     Form(const QString& name, QSize clientTwips, quint32 background);
     ~Form() override;
 
+    void setVisible(bool visible) override;
+
     QWidget* client() const { return m_client; }
 
     // The load handler: runs once, after construction and before the window is first shown.
@@ -67,7 +69,6 @@ protected:
     // Builds the rows of the window into its client area while the window is constructed.
     ControlBuilder& builder() { return m_builder; }
 
-    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
