@@ -175,7 +175,7 @@ void BenchWindows::historyGrowth()
     std::printf(
         "\nExercise 2's history in one sitting of %d right answers (%s; the Enter of one right "
         "answer, processor time of the program's thread, median of the 50 answers up to the mark (from the 2nd); "
-        "growth of the heap in use per answer, settled, over the 500 answers up to the 1,000th and the 1,000 up to "
+        "growth of the heap in use per answer, settled, from the 500th answer to the 1,000th and from the 1,000th to "
         "the 3,000th, beside the UTF-16 text they added):\n\n",
         answers, qPrintable(QGuiApplication::platformName()));
     std::printf("| answers so far | Enter | heap per answer | text per answer | Enter as at the 10th (≤ 1.5 ×) | "
@@ -191,7 +191,10 @@ void BenchWindows::historyGrowth()
         if (mark == marks[0])
             first = ms;
         const char* enterGoal = ms <= 1.5 * first ? "met" : "**missed**";
-        const int from = mark - qMin(mark / 2, 1000);
+        // The tables and buffers of the document double as they fill, in steps: the growth is
+        // taken over a long stretch, from the 500th answer to the 1,000th and from the 1,000th to
+        // the 3,000th.
+        const int from = qMax(sampleEvery, mark / 3 / sampleEvery * sampleEvery);
         if (mark < 2 * sampleEvery || heap[size_t(mark)] < 0 || heap[size_t(from)] < 0) {
             std::printf("| %d | %.3f ms | (warming up) | | %s | |\n", mark, ms, enterGoal);
             continue;
