@@ -196,16 +196,22 @@ void TextBox::appendText(const QString& text)
     if (text.isEmpty())
         return;
     freshenLinesOutOfView();
-    // Only the new text and the end of the old one can make a word too long for a line.
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    QTextCursor tail = end;
-    tail.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(longWord) - 1);
-    if (hasLongWord(tail.selectedText() + text))
+    // Only the new text and the end of the old one can make a word too long for a line. The old
+    // text's last characters are read as they are: a cursor stepping back over them would first
+    // work out where the letters of the whole last paragraph begin and end.
+    if (hasLongWord(charactersAround(document()->characterCount() - 2, -1, int(longWord) - 1) + text))
         setWordWrapMode(QTextOption::WrapAnywhere);
     // The program's own text, as setText puts it in: not for the learner to undo.
     const QScopedValueRollback chosen(m_wrapChosen, true);
-    withoutUndo(document(), [&] { end.insertText(text); });
+    withoutUndo(document(), [&] {
+        // Within an edit block a cursor that moves works out no caret place on its line, which
+        // would shape the last paragraph in full only for it to be laid out again.
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+        cursor.endEditBlock();
+    });
     if (m_fitToWidth)
         fitText(toPlainText());
 }
@@ -433,13 +439,11 @@ qsizetype TextBox::room() const
     return qMax<qsizetype>(0, capacity - used);
 }
 
-QString TextBox::marksAround(int from, int step) const
+QString TextBox::charactersAround(int from, int step, int count) const
 {
-    // Enough code units for a full row of marks and the letter before it.
-    constexpr int reach = 2 * int(common::maxMarksInRow) + 2;
     QString around;
     const int end = document()->characterCount() - 1;
-    for (int pos = from, n = 0; pos >= 0 && pos < end && n < reach; pos += step, ++n)
+    for (int pos = from, n = 0; pos >= 0 && pos < end && n < count; pos += step, ++n)
         around.append(document()->characterAt(pos));
     if (step < 0)
         std::reverse(around.begin(), around.end());
@@ -449,9 +453,12 @@ QString TextBox::marksAround(int from, int step) const
 QString TextBox::fitted(const QString& text, qsizetype reserved)
 {
     const QTextCursor cursor = textCursor();
-    // A row of marks goes on from the one before the caret into the one after the selection.
-    QString kept = common::boundMarkRuns(text, common::trailingMarks(marksAround(cursor.selectionStart() - 1, -1)),
-                                         common::leadingMarks(marksAround(cursor.selectionEnd(), 1)));
+    // A row of marks goes on from the one before the caret into the one after the selection;
+    // enough code units for a full row of marks and the letter before it.
+    constexpr int reach = 2 * int(common::maxMarksInRow) + 2;
+    QString kept =
+        common::boundMarkRuns(text, common::trailingMarks(charactersAround(cursor.selectionStart() - 1, -1, reach)),
+                              common::leadingMarks(charactersAround(cursor.selectionEnd(), 1, reach)));
     const qsizetype room = qMax<qsizetype>(0, this->room() - reserved);
     if (kept.size() > room) {
         // A letter of two code units is kept whole or left out whole.

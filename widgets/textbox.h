@@ -86,8 +86,9 @@ private:
     // than the room, and no longer rows of marks than common::boundMarkRuns allows;
     // overflowed() when that is not all of it.
     QString fitted(const QString& text, qsizetype reserved = 0);
-    // The characters next to `from`, going back (step -1) or on (step 1), a row of marks' worth.
-    QString marksAround(int from, int step) const;
+    // Up to `count` characters (code units) from `from` on, going back (step -1) or on (step 1),
+    // in the order they stand in; read as they are, at no cost of laying anything out.
+    QString charactersAround(int from, int step, int count) const;
 
     KeyTable m_keyTable = nullptr;
     bool m_nameFollowsText = false;

@@ -5,7 +5,8 @@
 // What a long sitting and an idle program cost (make bench runs it on xcb under Xvfb):
 // - the Enter that adds a right answer to exercise 2's history, at the 10th, 1,000th and
 //   3,000th answer of one sitting (Restart keeps the history): processor time of the program's
-//   thread and the heap it keeps per answer, beside the text the answer adds;
+//   thread and the heap it keeps per answer, beside the text the answer adds, and what the
+//   history box itself holds per answer at the end;
 // - the wake-ups of an idle program a second: the main menu alone, and exercise 2 with the
 //   caret in its answer box, before and after the caret's rest.
 #include "app/form.h"
@@ -39,9 +40,12 @@ qint64 threadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// Large blocks (the history's text and the tables of its document, once they have grown) are
+// mapped on their own, outside the arena: both count.
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // The main thread's voluntary context switches: each one is a sleep, so each wake-up is one.
@@ -78,6 +82,16 @@ void idle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The heap in use once the program has settled: what was deleted later is gone (the message
+// that ends a run, say, with its window's pixels) and the events that follow an answer are done.
+qint64 settledHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    idle(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qint64(heapInUse());
 }
 
 double medianMs(std::vector<qint64> ns)
@@ -123,7 +137,10 @@ void BenchWindows::historyGrowth()
             marks.push_back(mark);
     }
     std::vector<qint64> times(answers + 1, -1);
-    std::vector<qint64> heap(answers + 1, 0); // the heap in use after each answer
+    // The heap, settled, and the text of the history every 500 answers; the heap of the first
+    // hundreds is the program warming up (fonts, glyphs, the first message of each kind).
+    constexpr int sampleEvery = 500;
+    std::vector<qint64> heap(answers + 1, -1);
     std::vector<qsizetype> text(answers + 1, 0);
     for (int i = 1; i <= answers; ++i) {
         if (!next->isEnabled()) { // the run is through: Restart, which keeps the history
@@ -150,14 +167,17 @@ void BenchWindows::historyGrowth()
             CALLGRIND_DUMP_STATS_AT(QByteArray("enter " + QByteArray::number(i)).constData());
         const bool ended = !watch.take().isEmpty(); // the run's last answer, with its message
         times[size_t(i)] = ended ? -1 : took;
-        heap[size_t(i)] = qint64(heapInUse());
-        text[size_t(i)] = history->text().size();
+        if (i % sampleEvery == 0) {
+            heap[size_t(i)] = settledHeap();
+            text[size_t(i)] = history->text().size();
+        }
     }
-    std::printf("\nExercise 2's history in one sitting of %d right answers (%s; the Enter of one right "
-                "answer, processor time of the program's thread, median of the 50 answers up to the mark (from the 2nd); "
-                "growth of the heap in use per answer over the last 1,000 up to the mark, beside the UTF-16 text they "
-                "added):\n\n",
-                answers, qPrintable(QGuiApplication::platformName()));
+    std::printf(
+        "\nExercise 2's history in one sitting of %d right answers (%s; the Enter of one right "
+        "answer, processor time of the program's thread, median of the 50 answers up to the mark (from the 2nd); "
+        "growth of the heap in use per answer, settled, from the 500th answer to the 1,000th and from the 1,000th to "
+        "the 3,000th, beside the UTF-16 text they added):\n\n",
+        answers, qPrintable(QGuiApplication::platformName()));
     std::printf("| answers so far | Enter | heap per answer | text per answer | Enter as at the 10th (≤ 1.5 ×) | "
                 "heap within the text |\n|---:|---:|---:|---:|---|---|\n");
     double first = 0;
@@ -167,19 +187,34 @@ void BenchWindows::historyGrowth()
             if (times[size_t(i)] >= 0)
                 around.push_back(times[size_t(i)]);
         }
-        const int from = mark > 1000 ? mark - 1000 : 1;
-        const double heapPer = (double(heap[size_t(mark)]) - double(heap[size_t(from)])) / (mark - from) / 1024;
-        const double textPer = 2.0 * double(text[size_t(mark)] - text[size_t(from)]) / (mark - from) / 1024;
         const double ms = medianMs(around);
         if (mark == marks[0])
             first = ms;
-        std::printf("| %d | %.3f ms | %.2f kB | %.2f kB | %s | %s |\n", mark, ms, heapPer, textPer,
-                    ms <= 1.5 * first ? "met" : "**missed**", heapPer <= textPer ? "met" : "**missed**");
+        const char* enterGoal = ms <= 1.5 * first ? "met" : "**missed**";
+        // The tables and buffers of the document double as they fill, in steps: the growth is
+        // taken over a long stretch, from the 500th answer to the 1,000th and from the 1,000th to
+        // the 3,000th.
+        const int from = qMax(sampleEvery, mark / 3 / sampleEvery * sampleEvery);
+        if (mark < 2 * sampleEvery || heap[size_t(mark)] < 0 || heap[size_t(from)] < 0) {
+            std::printf("| %d | %.3f ms | (warming up) | | %s | |\n", mark, ms, enterGoal);
+            continue;
+        }
+        const double heapPer = (double(heap[size_t(mark)]) - double(heap[size_t(from)])) / (mark - from) / 1024;
+        const double textPer = 2.0 * double(text[size_t(mark)] - text[size_t(from)]) / (mark - from) / 1024;
+        std::printf("| %d | %.3f ms | %.2f kB | %.2f kB | %s | %s |\n", mark, ms, heapPer, textPer, enterGoal,
+                    heapPer <= textPer ? "met" : "**missed**");
     }
-    // A document laid out in part goes on laying itself out while the program idles.
+    // What the history box itself holds: what emptying it frees, once a laid-out document has
+    // had the time to finish laying itself out.
     idle(2000);
-    std::printf("\nOnce the program has idled for 2 s: %.2f kB of heap per answer over the last 2,000.\n",
-                (double(heapInUse()) - double(heap[1000])) / 2000 / 1024);
+    const qsizetype held = history->text().size();
+    const qint64 full = settledHeap();
+    history->setText(QString());
+    const double boxPer = (double(full) - double(settledHeap())) / answers / 1024;
+    const double heldTextPer = 2.0 * double(held) / answers / 1024;
+    std::printf("\nThe history box itself held %.2f kB per answer (what emptying it frees), beside %.2f kB of text: "
+                "%s.\n",
+                boxPer, heldTextPer, boxPer <= heldTextPer ? "met" : "**missed**");
     std::fflush(stdout);
     watch.disarm();
     uitest::unloadAll();

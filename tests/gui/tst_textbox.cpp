@@ -143,6 +143,8 @@ void TestTextBox::appendText_data()
     // The end of the old text and the start of the new make one word of 80 letters.
     QTest::newRow("a long word across the join") << u"x "_s + half << half << true;
     QTest::newRow("a line break between two halves") << half + u'\n' << half << false;
+    // The old text's last 63 characters and one more make the first word too long.
+    QTest::newRow("a word one letter short, and its letter") << u"x "_s + QString(63, u'a') << u"a"_s << true;
     QTest::newRow("separators as the history writes them") << u"kanállal; "_s << u"villával; "_s << false;
 }
 
