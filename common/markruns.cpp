@@ -10,6 +10,9 @@ namespace common {
 
 bool isFollowingMark(char32_t c)
 {
+    // No mark comes before the combining accents at U+0300: most text is decided here.
+    if (c < 0x300)
+        return false;
     return QChar::isMark(c) || c == 0x200C || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
@@ -57,20 +60,29 @@ qsizetype leadingMarks(QStringView text)
 
 QString boundMarkRuns(const QString& text, qsizetype before, qsizetype after)
 {
+    // The text is copied in the spans between the marks it leaves out; a text that loses none is
+    // kept as it is, not copied.
     QString kept;
-    kept.reserve(text.size());
+    qsizetype copied = 0;
     qsizetype run = before;
     for (qsizetype i = 0; i < text.size();) {
         const auto [c, length] = codePointAt(text, i);
         if (!isFollowingMark(c)) {
             run = 0;
-            kept.append(text.mid(i, length));
         } else if (run < maxMarksInRow) {
             ++run;
-            kept.append(text.mid(i, length));
+        } else {
+            if (copied == 0)
+                kept.reserve(text.size());
+            kept.append(text.constData() + copied, i - copied);
+            copied = i + length;
         }
         i += length;
     }
+    if (copied == 0)
+        kept = text;
+    else
+        kept.append(text.constData() + copied, text.size() - copied);
     // The last row goes on into the marks after the text: it gives up what does not fit with them.
     for (qsizetype excess = run + after - maxMarksInRow; excess > 0 && trailingMarks(kept) > 0; --excess) {
         const bool pair =

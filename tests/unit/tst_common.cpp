@@ -4,6 +4,7 @@
 
 #include "common/gapcolours.h"
 #include "common/hungariankey.h"
+#include "common/markruns.h"
 #include "common/random.h"
 #include "common/tidyup.h"
 #include "common/values.h"
@@ -40,6 +41,8 @@ private slots:
     void colourNumber_data();
     void colourNumber();
     void gapColours();
+    void markRows_data();
+    void markRows();
 };
 
 void TestCommon::mainTable_data()
@@ -383,4 +386,41 @@ void TestCommon::gapColours()
 }
 
 QTEST_APPLESS_MAIN(TestCommon)
+// What a box keeps of a text put between `before` and `after` marks: no row of marks longer than
+// the bound, every letter kept, the rest as it stands.
+void TestCommon::markRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("kept");
+
+    const auto marks = [](int n) { return QString(n, QChar(0x0301)); };
+    const int most = int(common::maxMarksInRow);
+    const QString tone = QString::fromUcs4(U"\U0001F3FB");
+    QTest::newRow("no marks") << u"kávé, ahol (x)"_s << 0 << 0 << u"kávé, ahol (x)"_s;
+    QTest::newRow("letters just below the accents") << u"\u02FF\u02FF"_s << most << most << u"\u02FF\u02FF"_s;
+    QTest::newRow("a full row") << u"a"_s + marks(most) << 0 << 0 << u"a"_s + marks(most);
+    QTest::newRow("one mark too many, then a letter")
+        << u"a"_s + marks(most + 1) + u"b"_s << 0 << 0 << u"a"_s + marks(most) + u"b"_s;
+    QTest::newRow("two rows, each cut") << u"a"_s + marks(most + 5) + u"b"_s + marks(most + 2) << 0 << 0
+                                        << u"a"_s + marks(most) + u"b"_s + marks(most);
+    QTest::newRow("marks before use up the row")
+        << marks(3) + u"a"_s + marks(2) << most - 1 << 0 << marks(1) + u"a"_s + marks(2);
+    QTest::newRow("a full row before: the first mark goes") << marks(1) + u"a"_s << most << 0 << u"a"_s;
+    QTest::newRow("marks after take the end of the row") << u"a"_s + marks(10) << 0 << most - 4 << u"a"_s + marks(4);
+    QTest::newRow("a surrogate pair stays whole")
+        << u"a"_s + marks(most) + tone + u"b"_s << 0 << 0 << u"a"_s + marks(most) + u"b"_s;
+    QTest::newRow("surrogate marks cut from the end") << u"a"_s + tone + tone + tone << 0 << most - 1 << u"a"_s + tone;
+}
+
+void TestCommon::markRows()
+{
+    QFETCH(QString, text);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, kept);
+    QCOMPARE(common::boundMarkRuns(text, before, after), kept);
+}
+
 #include "tst_common.moc"
