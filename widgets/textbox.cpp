@@ -456,14 +456,16 @@ QString TextBox::fitted(const QString& text, qsizetype reserved)
     // A row of marks goes on from the one before the caret into the one after the selection;
     // enough code units for a full row of marks and the letter before it.
     constexpr int reach = 2 * int(common::maxMarksInRow) + 2;
-    QString kept =
-        common::boundMarkRuns(text, common::trailingMarks(charactersAround(cursor.selectionStart() - 1, -1, reach)),
-                              common::leadingMarks(charactersAround(cursor.selectionEnd(), 1, reach)));
+    const qsizetype before = common::trailingMarks(charactersAround(cursor.selectionStart() - 1, -1, reach));
+    const qsizetype after = common::leadingMarks(charactersAround(cursor.selectionEnd(), 1, reach));
+    QString kept = common::boundMarkRuns(text, before, after);
     const qsizetype room = qMax<qsizetype>(0, this->room() - reserved);
     if (kept.size() > room) {
         // A letter of two code units is kept whole or left out whole.
         const bool splitsPair = room > 0 && kept.at(room - 1).isHighSurrogate();
         kept.truncate(splitsPair ? room - 1 : room);
+        // A cut within a row of marks lets the row go on into the marks after the selection.
+        kept = common::boundMarkRuns(kept, before, after);
     }
     if (kept.size() != text.size())
         emit overflowed();

@@ -245,6 +245,12 @@ void TestLongText::rowsOfMarks_data()
         << QString() << 0 << u"👍"_s + u"\U0001F3FB\u200d"_s.repeated(20) + u"x"_s
         << u"👍"_s + u"\U0001F3FB\u200d"_s.repeated(15) + u"x"_s;
     QTest::newRow("a full row, a new letter") << full << int(full.size()) << u"b"_s + acute << full + u"b"_s + acute;
+    // Cut at the room, the pasted text ends in the middle of a row, which goes on into the marks
+    // after the caret.
+    const QString filler = u"x"_s.repeated(TextBox::capacity - 96) + u"a"_s;
+    QTest::newRow("a cut row before marks") << filler + acute.repeated(20) << int(filler.size())
+                                            << u"b"_s.repeated(50) + u"c"_s + acute.repeated(30) + u"dddd"_s
+                                            << filler + u"b"_s.repeated(50) + u"c"_s + acute.repeated(30);
 }
 
 void TestLongText::rowsOfMarks()
