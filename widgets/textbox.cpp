@@ -66,9 +66,8 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent)
         emit changed();
         followText();
     });
-    // The whole lines of a disabled box follow its text (see changeEvent).
-    // The greyed text matters only once the box is disabled (see changeEvent): an enabled box
-    // costs no palette of its own.
+    // Greyed text and whole lines matter only once the box is disabled (see changeEvent): an
+    // enabled box costs no palette of its own and follows no layout.
 }
 
 QPalette TextBox::withGreyedText(QPalette palette)
